@@ -1,0 +1,107 @@
+#include "platform/Cp932.h"
+
+#include <iconv.h>
+
+#include <QString>
+#include <cerrno>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// One conversion through iconv. Invalid input is replaced (decoding) or reported (encoding).
+class IconvConverter {
+public:
+    IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+    }
+    ~IconvConverter() { iconv_close(m_cd); }
+    IconvConverter(const IconvConverter&) = delete;
+    IconvConverter& operator=(const IconvConverter&) = delete;
+
+    // Converts the whole input; on an invalid sequence calls onInvalid with the remaining input,
+    // which returns how many bytes to skip and what to emit instead, or nullopt to give up.
+    template <typename OnInvalid>
+    std::optional<std::string> run(std::string_view input, OnInvalid onInvalid) {
+        std::string out;
+        char* in = const_cast<char*>(input.data());
+        size_t inLeft = input.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            size_t rc = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr - buffer);
+            if (rc != static_cast<size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            auto replacement = onInvalid(std::string_view(in, inLeft));
+            if (!replacement) return std::nullopt;
+            out += replacement->second;
+            in += replacement->first;
+            inLeft -= replacement->first;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+std::string_view bytesOf(std::u16string_view text) {
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
+}
+
+std::u16string utf16Of(const std::string& bytes) {
+    std::u16string out(bytes.size() / 2, u'\0');
+    if (!out.empty()) std::char_traits<char>::copy(reinterpret_cast<char*>(out.data()), bytes.data(), out.size() * 2);
+    return out;
+}
+
+}  // namespace
+
+std::u16string Cp932::toUtf16(std::string_view cp932) {
+    IconvConverter cd("UTF-16LE", "CP932");
+    const std::string replacement("\xFD\xFF", 2);  // U+FFFD, little endian
+    // An undefined byte (or a lead byte without a valid trail) is replaced on its own, so the
+    // byte after it is read again as the start of the next character.
+    auto bytes = cd.run(cp932, [&](std::string_view) {
+        return std::optional<std::pair<size_t, std::string>>({1, replacement});
+    });
+    return utf16Of(*bytes);
+}
+
+std::string Cp932::toUtf8(std::string_view cp932) {
+    std::u16string utf16 = toUtf16(cp932);
+    IconvConverter cd("UTF-8", "UTF-16LE");
+    return *cd.run(bytesOf(utf16), [](std::string_view) {
+        return std::optional<std::pair<size_t, std::string>>({2, "\xEF\xBF\xBD"});
+    });
+}
+
+QString Cp932::toQString(std::string_view cp932) {
+    std::u16string utf16 = toUtf16(cp932);
+    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+}
+
+std::optional<std::string> Cp932::fromUtf16(std::u16string_view utf16) {
+    IconvConverter cd("CP932", "UTF-16LE");
+    return cd.run(bytesOf(utf16), [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
+}
+
+std::optional<std::string> Cp932::fromUtf8(std::string_view utf8) {
+    IconvConverter cd("CP932", "UTF-8");
+    return cd.run(utf8, [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
+}
+
+std::optional<std::string> Cp932::fromQString(const QString& text) {
+    return fromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+}
+
+}  // namespace platform
+
+std::string operator""_mb(const char* utf8, std::size_t length) {
+    auto converted = platform::Cp932::fromUtf8(std::string_view(utf8, length));
+    if (!converted) throw std::logic_error("literal has no CP932 form");
+    return *converted;
+}

@@ -1,0 +1,89 @@
+#include "platform/MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "platform/Cp932.h"
+#include "platform/Windows.h"
+
+namespace platform {
+namespace {
+
+std::mutex g_mutex;
+bool g_scriptActive = false;
+std::deque<int> g_answers;
+std::vector<MessageBoxRecord> g_shown;
+
+std::optional<int> scriptedAnswer(QWidget* owner, const std::string& text, const std::string& title,
+                                  unsigned style) {
+    std::lock_guard lock(g_mutex);
+    if (!g_scriptActive) return std::nullopt;
+    QWidget* main = Windows::mainWindow();
+    g_shown.push_back({owner, text, title, style, Windows::isUiThread(), !main || main->isEnabled()});
+    if (g_answers.empty()) return (style & 0xF) == MB_YESNO ? IDNO : IDOK;
+    int answer = g_answers.front();
+    g_answers.pop_front();
+    return answer;
+}
+
+QMessageBox::Icon iconOf(unsigned style) {
+    switch (style & 0xF0) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int showOnUiThread(QWidget* owner, const std::string& text, const std::string& title, unsigned style) {
+    if (auto answer = scriptedAnswer(owner, text, title, style)) return *answer;
+    QMessageBox box(iconOf(style), Cp932::toQString(title), Cp932::toQString(text), QMessageBox::NoButton,
+                    Windows::isWindow(owner) ? owner : nullptr);
+    if ((style & 0xF) == MB_YESNO) {
+        box.addButton(QString::fromUtf8("はい"), QMessageBox::YesRole);
+        QAbstractButton* no = box.addButton(QString::fromUtf8("いいえ"), QMessageBox::NoRole);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == no ? IDNO : IDYES;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return IDOK;
+}
+
+}  // namespace
+
+int messageBox(QWidget* owner, const std::string& text, const std::string& title, unsigned style) {
+    int result = IDOK;
+    Windows::runOnUiThread([&] { result = showOnUiThread(owner, text, title, style); });
+    return result;
+}
+
+void MessageBoxScript::start(std::vector<int> answers) {
+    std::lock_guard lock(g_mutex);
+    g_scriptActive = true;
+    g_answers.assign(answers.begin(), answers.end());
+    g_shown.clear();
+}
+
+void MessageBoxScript::stop() {
+    std::lock_guard lock(g_mutex);
+    g_scriptActive = false;
+    g_answers.clear();
+}
+
+bool MessageBoxScript::active() {
+    std::lock_guard lock(g_mutex);
+    return g_scriptActive;
+}
+
+std::vector<MessageBoxRecord> MessageBoxScript::shown() {
+    std::lock_guard lock(g_mutex);
+    return g_shown;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "support/TestEnvironment.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+std::filesystem::path makeTempFolder(const char* pattern) {
+    std::string templ = (std::filesystem::temp_directory_path() / pattern).string();
+    if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    return templ;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : m_path(makeTempFolder("qxz-test-XXXXXX")) {}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+const std::filesystem::path& TestRoot() {
+    static const std::filesystem::path root = makeTempFolder("qxz-root-XXXXXX");
+    return root;
+}
+
+void SetUpTestProcessEnvironment() {
+    const auto& root = TestRoot();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+                             "XDG_DATA_HOME", "HOME"}) {
+        std::filesystem::path folder = root / name;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        ::setenv(name, folder.c_str(), 1);
+    }
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+}  // namespace testing_support
