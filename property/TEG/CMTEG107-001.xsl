@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Display of the salary withholding slip, form edition TEG107. Generated from the slip's layout tables by tests/module/SlipFormFiles.cpp
+     (QXZ_REGENERATE_FORMS=1 test_module); do not edit by hand. -->
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+                xmlns:k="http://www.pelmo.example/XSD/kyotsu" xmlns:gen="http://www.pelmo.example/XSD/general"
+                exclude-result-prefixes="k gen">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+  <xsl:template match="/">
+    <html>
+      <head>
+        <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
+        <title>給与所得の源泉徴収票</title>
+        <style>table { border-collapse: collapse; } th, td { border: 1px solid #888; padding: 2px 6px; text-align: left; } .l3 th { padding-left: 1.5em; } .l4 th { padding-left: 3em; } .l5 th { padding-left: 4.5em; }</style>
+      </head>
+      <body>
+        <xsl:apply-templates select="k:TEG107"/>
+      </body>
+    </html>
+  </xsl:template>
+  <xsl:template match="k:TEG107">
+    <h1>給与所得の源泉徴収票</h1>
+    <table>
+      <tr class="l2"><th>作成日</th><td><xsl:value-of select="@sakuseiDay"/></td></tr>
+      <tr class="l2"><th>作成者</th><td><xsl:value-of select="@sakuseiNM"/></td></tr>
+      <tr class="l2"><th>帳票名</th><td><xsl:value-of select="k:ZOA00000"/></td></tr>
+      <tr class="l2"><th>作成年分</th><td><xsl:apply-templates select="k:ZOB00000" mode="eraYear"/></td></tr>
+      <tr class="l2"><th colspan="2">支払を受ける者</th></tr>
+      <tr class="l3"><th>住所又は居所</th><td><xsl:value-of select="k:ZOC00000/k:ZOC00010"/></td></tr>
+      <tr class="l3"><th>受給者番号</th><td><xsl:value-of select="k:ZOC00000/k:ZOC00080"/></td></tr>
+      <tr class="l3"><th>役職名</th><td><xsl:value-of select="k:ZOC00000/k:ZOC00090"/></td></tr>
+      <tr class="l3"><th colspan="2">氏名</th></tr>
+      <tr class="l4"><th>氏名（フリガナ）</th><td><xsl:value-of select="k:ZOC00000/k:ZOC00100/k:ZOC00110"/></td></tr>
+      <tr class="l4"><th>氏名</th><td><xsl:value-of select="k:ZOC00000/k:ZOC00100/k:ZOC00120"/></td></tr>
+      <tr class="l2"><th>種別</th><td><xsl:value-of select="k:ZOD00000"/></td></tr>
+      <tr class="l2"><th colspan="2">支払金額</th></tr>
+      <tr class="l3"><th>内書</th><td><xsl:value-of select="k:ZOE00000/k:ZOE00010"/></td></tr>
+      <tr class="l3"><th>支払金額</th><td><xsl:value-of select="k:ZOE00000/k:ZOE00020"/></td></tr>
+      <tr class="l2"><th>給与所得控除後の金額</th><td><xsl:value-of select="k:ZOF00000"/></td></tr>
+      <tr class="l2"><th>所得控除の額の合計額</th><td><xsl:value-of select="k:ZOG00000"/></td></tr>
+      <tr class="l2"><th colspan="2">源泉徴収税額</th></tr>
+      <tr class="l3"><th>内書</th><td><xsl:value-of select="k:ZOH00000/k:ZOH00010"/></td></tr>
+      <tr class="l3"><th>源泉徴収税額</th><td><xsl:value-of select="k:ZOH00000/k:ZOH00020"/></td></tr>
+      <tr class="l2"><th colspan="2">控除対象配偶者の有無等</th></tr>
+      <tr class="l3"><th>有</th><td><xsl:value-of select="k:ZOI00000/k:ZOI00010/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>従有</th><td><xsl:value-of select="k:ZOI00000/k:ZOI00030/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>老人</th><td><xsl:value-of select="k:ZOI00000/k:ZOI00050/k:kubun_CD"/></td></tr>
+      <tr class="l2"><th>配偶者（特別）控除の額</th><td><xsl:value-of select="k:ZOJ00000"/></td></tr>
+      <tr class="l2"><th colspan="2">控除対象扶養親族の数（配偶者を除く）</th></tr>
+      <tr class="l3"><th colspan="2">特定</th></tr>
+      <tr class="l4"><th>人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00010/k:ZOK00020"/></td></tr>
+      <tr class="l4"><th>従人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00010/k:ZOK00030"/></td></tr>
+      <tr class="l3"><th colspan="2">老人</th></tr>
+      <tr class="l4"><th colspan="2">人数</th></tr>
+      <tr class="l5"><th>内</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00040/k:ZOK00050/k:ZOK00060"/></td></tr>
+      <tr class="l5"><th>人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00040/k:ZOK00050/k:ZOK00070"/></td></tr>
+      <tr class="l4"><th>従人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00040/k:ZOK00080"/></td></tr>
+      <tr class="l3"><th colspan="2">その他</th></tr>
+      <tr class="l4"><th>人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00090/k:ZOK00100"/></td></tr>
+      <tr class="l4"><th>従人</th><td><xsl:value-of select="k:ZOK00000/k:ZOK00090/k:ZOK00110"/></td></tr>
+      <tr class="l2"><th>16歳未満扶養親族の数</th><td><xsl:value-of select="k:ZOC10000"/></td></tr>
+      <tr class="l2"><th colspan="2">障害者の数（本人を除く）</th></tr>
+      <tr class="l3"><th colspan="2">特別</th></tr>
+      <tr class="l4"><th>内</th><td><xsl:value-of select="k:ZOL00000/k:ZOL00010/k:ZOL00020"/></td></tr>
+      <tr class="l4"><th>人</th><td><xsl:value-of select="k:ZOL00000/k:ZOL00010/k:ZOL00030"/></td></tr>
+      <tr class="l3"><th>その他</th><td><xsl:value-of select="k:ZOL00000/k:ZOL00040"/></td></tr>
+      <tr class="l2"><th>非居住者である親族の数</th><td><xsl:value-of select="k:ZOD10000"/></td></tr>
+      <tr class="l2"><th colspan="2">社会保険料等の金額</th></tr>
+      <tr class="l3"><th>内書</th><td><xsl:value-of select="k:ZOM00000/k:ZOM00010"/></td></tr>
+      <tr class="l3"><th>社会保険料等の金額</th><td><xsl:value-of select="k:ZOM00000/k:ZOM00020"/></td></tr>
+      <tr class="l2"><th>生命保険料の控除額</th><td><xsl:value-of select="k:ZON00000"/></td></tr>
+      <tr class="l2"><th>地震保険料の控除額</th><td><xsl:value-of select="k:ZOO00000"/></td></tr>
+      <tr class="l2"><th>住宅借入金等特別控除の額</th><td><xsl:value-of select="k:ZOP00000"/></td></tr>
+      <tr class="l2"><th colspan="2">摘要</th></tr>
+      <tr class="l3"><th>摘要</th><td><xsl:value-of select="k:ZOQ00000/k:ZOQ00010"/></td></tr>
+      <tr class="l3"><th>交付方法</th><td><xsl:value-of select="k:ZOQ00000/k:ZOQ00020"/></td></tr>
+      <tr class="l2"><th>配偶者の合計所得</th><td><xsl:value-of select="k:ZOR00000"/></td></tr>
+      <tr class="l2"><th>新生命保険料の金額</th><td><xsl:value-of select="k:ZOY00000"/></td></tr>
+      <tr class="l2"><th>旧生命保険料の金額</th><td><xsl:value-of select="k:ZOZ00000"/></td></tr>
+      <tr class="l2"><th>介護医療保険料の金額</th><td><xsl:value-of select="k:ZOA10000"/></td></tr>
+      <tr class="l2"><th>新個人年金保険料の金額</th><td><xsl:value-of select="k:ZOB10000"/></td></tr>
+      <tr class="l2"><th>旧個人年金保険料の金額</th><td><xsl:value-of select="k:ZOS00000"/></td></tr>
+      <tr class="l2"><th>旧長期損害保険料の金額</th><td><xsl:value-of select="k:ZOT00000"/></td></tr>
+      <tr class="l2"><th colspan="2">住宅借入金等特別控除の額の内訳</th></tr>
+      <tr class="l3"><th>住宅借入金等特別控除適用数</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10010"/></td></tr>
+      <tr class="l3"><th>住宅借入金等特別控除可能額</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10020"/></td></tr>
+      <tr class="l3"><th>居住開始年月日（1回目）</th><td><xsl:apply-templates select="k:ZOE10000/k:ZOE10030" mode="eraDate"/></td></tr>
+      <tr class="l3"><th>住宅借入金等特別控除区分（1回目）</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10040/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>住宅借入金等年末残高（1回目）</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10050"/></td></tr>
+      <tr class="l3"><th>居住開始年月日（2回目）</th><td><xsl:apply-templates select="k:ZOE10000/k:ZOE10060" mode="eraDate"/></td></tr>
+      <tr class="l3"><th>住宅借入金等特別控除区分（2回目）</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10070/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>住宅借入金等年末残高（2回目）</th><td><xsl:value-of select="k:ZOE10000/k:ZOE10080"/></td></tr>
+      <tr class="l2"><th colspan="2">（源泉・特別）控除対象配偶者</th></tr>
+      <tr class="l3"><th>フリガナ</th><td><xsl:value-of select="k:ZOF10000/k:ZOF10010"/></td></tr>
+      <tr class="l3"><th>氏名</th><td><xsl:value-of select="k:ZOF10000/k:ZOF10020"/></td></tr>
+      <tr class="l3"><th>区分（非居住者）</th><td><xsl:value-of select="k:ZOF10000/k:ZOF10030/k:kubun_CD"/></td></tr>
+      <tr class="l2"><th>国民年金保険料等の金額</th><td><xsl:value-of select="k:ZOG10000"/></td></tr>
+      <tr class="l2"><th>基礎控除の額</th><td><xsl:value-of select="k:ZOJ10000"/></td></tr>
+      <tr class="l2"><th>所得金額調整控除額</th><td><xsl:value-of select="k:ZOK10000"/></td></tr>
+      <xsl:for-each select="k:ZOH10000">
+        <tr class="l2"><th colspan="2">控除対象扶養親族</th></tr>
+        <tr class="l3"><th>フリガナ</th><td><xsl:value-of select="k:ZOH10010"/></td></tr>
+        <tr class="l3"><th>氏名</th><td><xsl:value-of select="k:ZOH10020"/></td></tr>
+        <tr class="l3"><th>区分</th><td><xsl:value-of select="k:ZOH10030/k:kubun_CD"/></td></tr>
+      </xsl:for-each>
+      <xsl:for-each select="k:ZOI10000">
+        <tr class="l2"><th colspan="2">16歳未満の扶養親族</th></tr>
+        <tr class="l3"><th>フリガナ</th><td><xsl:value-of select="k:ZOI10010"/></td></tr>
+        <tr class="l3"><th>氏名</th><td><xsl:value-of select="k:ZOI10020"/></td></tr>
+        <tr class="l3"><th>区分</th><td><xsl:value-of select="k:ZOI10030/k:kubun_CD"/></td></tr>
+      </xsl:for-each>
+      <tr class="l2"><th colspan="2">その他</th></tr>
+      <tr class="l3"><th>未成年者</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00010/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>乙欄</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00020/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th colspan="2">本人が障害者</th></tr>
+      <tr class="l4"><th>特別</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00030/k:ZOU00040/k:kubun_CD"/></td></tr>
+      <tr class="l4"><th>その他</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00030/k:ZOU00050/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>寡婦</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00070/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>ひとり親</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00090/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>勤労学生</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00100/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>死亡退職</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00110/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>災害者</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00120/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>外国人</th><td><xsl:value-of select="k:ZOU00000/k:ZOU00130/k:kubun_CD"/></td></tr>
+      <tr class="l2"><th colspan="2">中途就・退職</th></tr>
+      <tr class="l3"><th>就職</th><td><xsl:value-of select="k:ZOV00000/k:ZOV00010/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>退職</th><td><xsl:value-of select="k:ZOV00000/k:ZOV00020/k:kubun_CD"/></td></tr>
+      <tr class="l3"><th>中途就・退職年月日</th><td><xsl:apply-templates select="k:ZOV00000/k:ZOV00030" mode="eraDate"/></td></tr>
+      <tr class="l2"><th>受給者生年月日</th><td><xsl:apply-templates select="k:ZOW00000" mode="eraDate"/></td></tr>
+      <tr class="l2"><th colspan="2">支払者</th></tr>
+      <tr class="l3"><th>住所（居所）又は所在地</th><td><xsl:value-of select="k:ZOX00000/k:ZOX00010"/></td></tr>
+      <tr class="l3"><th>氏名又は名称</th><td><xsl:value-of select="k:ZOX00000/k:ZOX00020"/></td></tr>
+      <tr class="l3"><th>電話番号</th><td><xsl:apply-templates select="k:ZOX00000/k:ZOX00030" mode="tel"/></td></tr>
+    </table>
+  </xsl:template>
+  <xsl:template name="eraName">
+    <xsl:param name="code"/>
+    <xsl:choose>
+      <xsl:when test="$code = 1">明治</xsl:when>
+      <xsl:when test="$code = 2">大正</xsl:when>
+      <xsl:when test="$code = 3">昭和</xsl:when>
+      <xsl:when test="$code = 4">平成</xsl:when>
+      <xsl:when test="$code = 5">令和</xsl:when>
+      <xsl:otherwise><xsl:value-of select="$code"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+  <xsl:template match="*" mode="eraYear">
+    <xsl:call-template name="eraName"><xsl:with-param name="code" select="gen:era"/></xsl:call-template>
+    <xsl:value-of select="gen:yy"/>年
+  </xsl:template>
+  <xsl:template match="*" mode="eraDate">
+    <xsl:call-template name="eraName"><xsl:with-param name="code" select="gen:era"/></xsl:call-template>
+    <xsl:value-of select="gen:yy"/>年<xsl:value-of select="gen:mm"/>月<xsl:value-of select="gen:dd"/>日
+  </xsl:template>
+  <xsl:template match="*" mode="tel">
+    <xsl:for-each select="gen:tel1 | gen:tel2 | gen:tel3">
+      <xsl:if test="position() &gt; 1">-</xsl:if>
+      <xsl:value-of select="."/>
+    </xsl:for-each>
+  </xsl:template>
+</xsl:stylesheet>
