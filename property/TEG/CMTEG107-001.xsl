@@ -4,7 +4,7 @@
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
                 xmlns:k="http://www.pelmo.example/XSD/kyotsu" xmlns:gen="http://www.pelmo.example/XSD/general"
                 exclude-result-prefixes="k gen">
-  <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+  <xsl:output method="html" encoding="UTF-8" indent="no"/>
   <xsl:template match="/">
     <html>
       <head>
@@ -144,15 +144,15 @@
   </xsl:template>
   <xsl:template match="*" mode="eraYear">
     <xsl:call-template name="eraName"><xsl:with-param name="code" select="gen:era"/></xsl:call-template>
-    <xsl:value-of select="gen:yy"/>年
+    <xsl:value-of select="gen:yy"/><xsl:text>年</xsl:text>
   </xsl:template>
   <xsl:template match="*" mode="eraDate">
     <xsl:call-template name="eraName"><xsl:with-param name="code" select="gen:era"/></xsl:call-template>
-    <xsl:value-of select="gen:yy"/>年<xsl:value-of select="gen:mm"/>月<xsl:value-of select="gen:dd"/>日
+    <xsl:value-of select="gen:yy"/><xsl:text>年</xsl:text><xsl:value-of select="gen:mm"/><xsl:text>月</xsl:text><xsl:value-of select="gen:dd"/><xsl:text>日</xsl:text>
   </xsl:template>
   <xsl:template match="*" mode="tel">
     <xsl:for-each select="gen:tel1 | gen:tel2 | gen:tel3">
-      <xsl:if test="position() &gt; 1">-</xsl:if>
+      <xsl:if test="position() &gt; 1"><xsl:text>-</xsl:text></xsl:if>
       <xsl:value-of select="."/>
     </xsl:for-each>
   </xsl:template>

@@ -334,7 +334,7 @@ std::string MakeStyleSheet(const SlipFormEdition& edition) {
     out += std::string("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"\n"
                        "                xmlns:k=\"") + kKyotsuNamespace + "\" xmlns:gen=\"" + kGeneralNamespace +
            "\"\n                exclude-result-prefixes=\"k gen\">\n";
-    out += "  <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"yes\"/>\n"
+    out += "  <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"no\"/>\n"
            "  <xsl:template match=\"/\">\n"
            "    <html>\n"
            "      <head>\n"
@@ -369,16 +369,16 @@ std::string MakeStyleSheet(const SlipFormEdition& edition) {
            "  </xsl:template>\n"
            "  <xsl:template match=\"*\" mode=\"eraYear\">\n"
            "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" select=\"gen:era\"/></xsl:call-template>\n"
-           "    <xsl:value-of select=\"gen:yy\"/>" + u8(u8"年") + "\n"
+           "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" + u8(u8"年") + "</xsl:text>\n"
            "  </xsl:template>\n"
            "  <xsl:template match=\"*\" mode=\"eraDate\">\n"
            "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" select=\"gen:era\"/></xsl:call-template>\n"
-           "    <xsl:value-of select=\"gen:yy\"/>" + u8(u8"年") + "<xsl:value-of select=\"gen:mm\"/>" + u8(u8"月") +
-           "<xsl:value-of select=\"gen:dd\"/>" + u8(u8"日") + "\n"
+           "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" + u8(u8"年") + "</xsl:text><xsl:value-of select=\"gen:mm\"/><xsl:text>" +
+           u8(u8"月") + "</xsl:text><xsl:value-of select=\"gen:dd\"/><xsl:text>" + u8(u8"日") + "</xsl:text>\n"
            "  </xsl:template>\n"
            "  <xsl:template match=\"*\" mode=\"tel\">\n"
            "    <xsl:for-each select=\"gen:tel1 | gen:tel2 | gen:tel3\">\n"
-           "      <xsl:if test=\"position() &gt; 1\">-</xsl:if>\n"
+           "      <xsl:if test=\"position() &gt; 1\"><xsl:text>-</xsl:text></xsl:if>\n"
            "      <xsl:value-of select=\".\"/>\n"
            "    </xsl:for-each>\n"
            "  </xsl:template>\n"
