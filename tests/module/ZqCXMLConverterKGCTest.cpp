@@ -69,14 +69,16 @@ DataKeyMap FullSlip(const SlipFormEdition& edition) {
     for (const XmlLayoutRow& row : edition.layout) {
         if (row.kind == kXmlGroupKind) continue;
         const DATA_KEY key = row.itemKeys[0];
+        std::vector<std::string> values;
         switch (row.kind) {
-            case 2: case 7: items[key] = std::to_string(key * 100); break;
-            case 3: case 4: items[key] = "1"; break;
-            case 10: items[key] = "03", items[key + 1] = "1234", items[key + 2] = "5678"; break;
-            case 11: break;  // the tax year
-            case 12: items[key] = "4", items[key + 1] = "30", items[key + 2] = "03", items[key + 3] = "15"; break;
-            default: items[key] = "山田　\"太郎\" 'A&B'"_mb;
+            case 2: case 7: values = {std::to_string(key * 100)}; break;
+            case 3: case 4: values = {"1"}; break;
+            case 10: values = {"03", "1234", "5678"}; break;
+            case 11: break;  // the tax year, set above
+            case 12: values = {"4", "30", "03", "15"}; break;
+            default: values = {"山田　\"太郎\" 'A&B'"_mb};
         }
+        for (std::size_t i = 0; i < values.size(); ++i) items[row.itemKeys[i]] = values[i];
     }
     for (DATA_KEY key : {818, 819, 820, 833, 834, 835}) items[key] = "NEVER";
     items[747] = "NEVER";
