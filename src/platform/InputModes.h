@@ -16,7 +16,7 @@ inline constexpr int IS_KATAKANA_HALFWIDTH = 45;
 inline constexpr int IS_KATAKANA_FULLWIDTH = 46;
 
 class InputModes {
-public:
+  public:
     // Applies `scope` to the widget with the keyboard focus; nothing happens when none has it.
     static void setInputScope(int scope);
     // The scope last applied to `widget`.

@@ -9,10 +9,13 @@
 
 namespace platform {
 
-InstanceLock::~InstanceLock() { release(); }
+InstanceLock::~InstanceLock() {
+    release();
+}
 
 bool InstanceLock::acquire(const std::string& name) {
-    if (held() || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
+    if (held() || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return false;
     std::filesystem::path folder = Folders::runtimeFolder();
     if (!ensurePrivateFolder(folder)) return false;
     std::filesystem::path path = folder / name;

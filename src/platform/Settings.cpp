@@ -17,7 +17,9 @@ std::filesystem::path g_paths[2];
 // The key's unnamed value is kept under the name .reg files give it.
 const QString kDefaultValueName = QStringLiteral("@");
 
-std::size_t rootIndex(SettingsRoot root) { return root == SettingsRoot::CurrentUser ? 0 : 1; }
+std::size_t rootIndex(SettingsRoot root) {
+    return root == SettingsRoot::CurrentUser ? 0 : 1;
+}
 
 // CP932 text that does not decode cleanly would name another key or store another value than asked.
 std::optional<QString> toQString(const std::string& cp932) {
@@ -40,17 +42,24 @@ std::optional<QString> valuePath(const std::string& key, const std::string& name
     return *group + QLatin1Char('/') + *valueName;
 }
 
-QString fileOf(SettingsRoot root) { return QString::fromStdString(Settings::filePath(root).string()); }
+QString fileOf(SettingsRoot root) {
+    return QString::fromStdString(Settings::filePath(root).string());
+}
 
 // Anything QSettings does not read back as plain text (a list, a byte array, another variant) is
 // a value of another type.
-bool isPlainString(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+bool isPlainString(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
 
-bool readable(const QSettings& settings) { return settings.status() == QSettings::NoError; }
+bool readable(const QSettings& settings) {
+    return settings.status() == QSettings::NoError;
+}
 
 }  // namespace
 
-int Settings::readString(SettingsRoot root, const std::string& key, const std::string& name, std::string& out) {
+int Settings::readString(SettingsRoot root, const std::string& key, const std::string& name,
+                         std::string& out) {
     auto path = valuePath(key, name);
     if (!path) return FAILED;
     QSettings settings(fileOf(root), QSettings::IniFormat);

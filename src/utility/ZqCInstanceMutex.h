@@ -7,7 +7,7 @@
 #include "platform/InstanceLock.h"
 
 class ZqCInstanceMutex {
-public:
+  public:
     ZqCInstanceMutex() = default;
     ~ZqCInstanceMutex() = default;
     ZqCInstanceMutex(const ZqCInstanceMutex&) = delete;
@@ -20,7 +20,7 @@ public:
     // guard cannot be made (the start-up is refused in both cases).
     bool Create() { return m_mutex.acquire(m_name); }
 
-private:
+  private:
     platform::InstanceLock m_mutex;
     std::string m_name;
 };

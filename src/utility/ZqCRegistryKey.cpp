@@ -4,8 +4,8 @@
 
 int ZqCRegistryKey::SetValueSZ(const char* name, const char* value) {
     if (!value) return RESULT_FAILED;
-    return platform::Settings::writeString(platform::SettingsRoot::CurrentUser, SETTINGS_KEY, name ? name : "",
-                                           value);
+    return platform::Settings::writeString(platform::SettingsRoot::CurrentUser, SETTINGS_KEY,
+                                           name ? name : "", value);
 }
 
 int ZqCRegistryKey::GetValueSZ(platform::SettingsRoot root, const char* subkey, const char* name,

@@ -7,7 +7,7 @@
 #include "platform/Settings.h"
 
 class ZqCRegistryKey {
-public:
+  public:
     ZqCRegistryKey() = delete;
     virtual ~ZqCRegistryKey() = default;
 

@@ -29,4 +29,6 @@ void ZqCUtil::SetImeMode(int mode) {
     SetInputScopeMode(kScopes[mode]);
 }
 
-void ZqCUtil::SetInputScopeMode(int scope) { platform::InputModes::setInputScope(scope); }
+void ZqCUtil::SetInputScopeMode(int scope) {
+    platform::InputModes::setInputScope(scope);
+}

@@ -23,7 +23,7 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstReleases) {
     ASSERT_TRUE(first.acquire("LockA"));
     EXPECT_FALSE(second.acquire("LockA"));
     EXPECT_FALSE(first.acquire("LockA"));  // already held by this object
-    EXPECT_TRUE(second.acquire("LockB"));   // another name is another lock
+    EXPECT_TRUE(second.acquire("LockB"));  // another name is another lock
     second.release();
     first.release();
     EXPECT_FALSE(first.held());

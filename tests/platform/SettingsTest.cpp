@@ -15,7 +15,7 @@ namespace {
 const std::string kKey = "SOFTWARE\\qxzRezud\\qxzRezud";
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Settings::setFilePath(SettingsRoot::CurrentUser, m_folder.path() / "user.ini");
         Settings::setFilePath(SettingsRoot::LocalMachine, m_folder.path() / "machine.ini");
@@ -40,15 +40,18 @@ std::string repeat(const std::string& unit, std::size_t count) {
 
 TEST_F(SettingsTest, FirstRunFindsNothingThenWritingCreatesTheKey) {
     std::string value = "unchanged";
-    EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szCommonFile", value), Settings::NOT_FOUND);
+    EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szCommonFile", value),
+              Settings::NOT_FOUND);
     EXPECT_EQ(value, "unchanged");
     EXPECT_FALSE(std::filesystem::exists(userFile()));
 
-    EXPECT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "szCommonFile", "/home/a/in.csv"), Settings::OK);
+    EXPECT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "szCommonFile", "/home/a/in.csv"),
+              Settings::OK);
     EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szCommonFile", value), Settings::OK);
     EXPECT_EQ(value, "/home/a/in.csv");
     // Another value of the same key is still missing.
-    EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szSelectedIC", value), Settings::NOT_FOUND);
+    EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szSelectedIC", value),
+              Settings::NOT_FOUND);
 }
 
 TEST_F(SettingsTest, ValuesRoundTripAsWritten) {
@@ -130,9 +133,11 @@ TEST_F(SettingsTest, ValueOfAnotherTypeIsNeitherReadNorOverwritten) {
 TEST_F(SettingsTest, EmptyNameIsTheKeysDefaultValue) {
     WriteFile(machineFile(), "[SOFTWARE\\Browser\\App]\n@=/usr/bin/browser\nother=x\n");
     std::string read;
-    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine, "SOFTWARE\\Browser\\App", "", read), Settings::OK);
+    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine, "SOFTWARE\\Browser\\App", "", read),
+              Settings::OK);
     EXPECT_EQ(read, "/usr/bin/browser");
-    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine, "SOFTWARE\\Browser", "", read), Settings::NOT_FOUND);
+    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine, "SOFTWARE\\Browser", "", read),
+              Settings::NOT_FOUND);
 
     ASSERT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "", "default"), Settings::OK);
     ASSERT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "named", "value"), Settings::OK);
@@ -147,16 +152,17 @@ TEST_F(SettingsTest, ChildKeysListTheDirectSubkeys) {
               "[Software/qxzRezud/qxzRezud/iccard/日本語CSP/CA 3]\nszKey=k3\n"
               "[Software/qxzRezud/other]\nx=1\n");
     std::vector<std::string> children;
-    ASSERT_EQ(Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard", children),
-              Settings::OK);
+    ASSERT_EQ(
+        Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard", children),
+        Settings::OK);
     EXPECT_EQ(children, (std::vector<std::string>{"Alpha CSP", "Zeta CSP", "日本語CSP"_mb}));
-    ASSERT_EQ(Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard\\Zeta CSP",
-                                  children),
+    ASSERT_EQ(Settings::childKeys(SettingsRoot::LocalMachine,
+                                  "Software\\qxzRezud\\qxzRezud\\iccard\\Zeta CSP", children),
               Settings::OK);
     EXPECT_EQ(children, std::vector<std::string>{"CA 1"});
     std::string read;
-    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard\\Zeta CSP\\CA 1",
-                                   "szOrder", read),
+    EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine,
+                                   "Software\\qxzRezud\\qxzRezud\\iccard\\Zeta CSP\\CA 1", "szOrder", read),
               Settings::OK);
     EXPECT_EQ(read, "2");
 
@@ -164,8 +170,9 @@ TEST_F(SettingsTest, ChildKeysListTheDirectSubkeys) {
               Settings::NOT_FOUND);
     // The machine file of a system without IC cards does not exist at all.
     std::filesystem::remove(machineFile());
-    EXPECT_EQ(Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard", children),
-              Settings::NOT_FOUND);
+    EXPECT_EQ(
+        Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard", children),
+        Settings::NOT_FOUND);
 }
 
 TEST_F(SettingsTest, TextThatIsNotCp932OrAFileThatCannotBeWrittenFails) {
@@ -185,4 +192,8 @@ TEST_F(SettingsTest, DefaultFilesArePerUserAndMachineWide) {
     EXPECT_EQ(Settings::filePath(SettingsRoot::CurrentUser),
               testing_support::TestRoot() / "XDG_CONFIG_HOME" / "qxzRezud" / "qxzRezud.ini");
     EXPECT_EQ(Settings::filePath(SettingsRoot::LocalMachine), "/etc/xdg/qxzRezud/qxzRezud.ini");
+    // The user's folder is made on the first write.
+    std::filesystem::remove_all(testing_support::TestRoot() / "XDG_CONFIG_HOME" / "qxzRezud");
+    EXPECT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "szSelectedIC", "CA"), Settings::OK);
+    EXPECT_TRUE(std::filesystem::exists(Settings::filePath(SettingsRoot::CurrentUser)));
 }

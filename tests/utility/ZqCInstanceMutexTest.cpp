@@ -10,7 +10,8 @@ TEST(ZqCInstanceMutex, SecondInstanceIsRefusedAndANewOneStartsAfterTheFirstEnds)
     auto running = std::make_unique<ZqCInstanceMutex>();
     running->SetName();
     ASSERT_TRUE(running->Create());
-    EXPECT_TRUE(std::filesystem::exists(platform::Folders::runtimeFolder() / ZqCInstanceMutex::INSTANCE_NAME));
+    EXPECT_TRUE(
+        std::filesystem::exists(platform::Folders::runtimeFolder() / ZqCInstanceMutex::INSTANCE_NAME));
 
     ZqCInstanceMutex second;
     second.SetName();

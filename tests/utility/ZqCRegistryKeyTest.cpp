@@ -11,7 +11,7 @@ using testing_support::WriteFile;
 namespace {
 
 class ZqCRegistryKeyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Settings::setFilePath(SettingsRoot::CurrentUser, userFile());
         platform::Settings::setFilePath(SettingsRoot::LocalMachine, machineFile());
@@ -37,7 +37,8 @@ TEST_F(ZqCRegistryKeyTest, FirstRunFindsNothingThenReadsBackWhatWasWritten) {
     EXPECT_EQ(readSetting("szCommonFile", out), ZqCRegistryKey::RESULT_NOT_FOUND);
     EXPECT_FALSE(out);
 
-    EXPECT_EQ(ZqCRegistryKey::SetValueSZ("szCommonFile", "/home/利用者/申告"_mb.c_str()), ZqCRegistryKey::RESULT_OK);
+    EXPECT_EQ(ZqCRegistryKey::SetValueSZ("szCommonFile", "/home/利用者/申告"_mb.c_str()),
+              ZqCRegistryKey::RESULT_OK);
     EXPECT_EQ(ZqCRegistryKey::SetValueSZ("szSelectedIC", "認証局A"_mb.c_str()), ZqCRegistryKey::RESULT_OK);
     EXPECT_EQ(readSetting("szCommonFile", out), ZqCRegistryKey::RESULT_OK);
     EXPECT_EQ(out, u"/home/利用者/申告");
@@ -51,8 +52,10 @@ TEST_F(ZqCRegistryKeyTest, FailuresLeaveNoValue) {
     EXPECT_EQ(ZqCRegistryKey::SetValueSZ("szCommonFile", nullptr), ZqCRegistryKey::RESULT_FAILED);
 
     // A value stored by hand as something other than text.
-    const std::string file = "[SOFTWARE]\nqxzRezud\\qxzRezud\\szCommonFile=@ByteArray(x)\n"
-                             "qxzRezud\\qxzRezud\\szSelectedIC=" + std::string(1024, 'y') + "\n";
+    const std::string file =
+        "[SOFTWARE]\nqxzRezud\\qxzRezud\\szCommonFile=@ByteArray(x)\n"
+        "qxzRezud\\qxzRezud\\szSelectedIC=" +
+        std::string(1024, 'y') + "\n";
     WriteFile(userFile(), file);
     std::optional<std::u16string> out = u"stale";
     EXPECT_EQ(readSetting("szCommonFile", out), ZqCRegistryKey::RESULT_FAILED);
@@ -68,8 +71,8 @@ TEST_F(ZqCRegistryKeyTest, EmptyOrNullNameReadsTheDefaultValue) {
     WriteFile(machineFile(), "[SOFTWARE\\Vendor\\App Paths\\viewer]\n@=/opt/viewer/bin/viewer\n");
     for (const char* name : {"", static_cast<const char*>(nullptr)}) {
         std::optional<std::u16string> out;
-        EXPECT_EQ(ZqCRegistryKey::GetValueSZ(SettingsRoot::LocalMachine, "SOFTWARE\\Vendor\\App Paths\\viewer", name,
-                                             out),
+        EXPECT_EQ(ZqCRegistryKey::GetValueSZ(SettingsRoot::LocalMachine,
+                                             "SOFTWARE\\Vendor\\App Paths\\viewer", name, out),
                   ZqCRegistryKey::RESULT_OK);
         EXPECT_EQ(out, u"/opt/viewer/bin/viewer");
     }

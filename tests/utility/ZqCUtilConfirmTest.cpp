@@ -19,7 +19,7 @@ namespace {
 const std::string kTitle = "Sorvanta - 確認メッセージ表示：SD00C040"_mb;
 
 class ZqCUtilConfirmTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetErrorTraceState(); }
     void TearDown() override {
         MessageBoxScript::stop();
@@ -40,7 +40,11 @@ TEST_F(ZqCUtilConfirmTest, ShowsTheMessageWithTheCallersStyleAndReturnsTheAnswer
     const Case cases[] = {
         {42, 0x44, {}, platform::IDYES, "編集中のデータは破棄されます。よろしいですか？"_mb},
         {45, 0x24, {}, platform::IDNO, "処理を中止してよろしいですか。"_mb},
-        {44, 0x24, {"寄附金受領証明書"_mb}, platform::IDYES, "寄附金受領証明書は破棄されます。よろしいですか？"_mb},
+        {44,
+         0x24,
+         {"寄附金受領証明書"_mb},
+         platform::IDYES,
+         "寄附金受領証明書は破棄されます。よろしいですか？"_mb},
         {16, 0x10, {}, platform::IDOK, "指定されたファイル名又はパス名が長すぎます。"_mb},
         // A placeholder without a value stays as typed.
         {53, 0x44, {}, platform::IDNO, "表示している%1件目を削除します。よろしいですか？"_mb},
