@@ -21,6 +21,17 @@ bool TraceHolds(const std::string& utf8) {
     return PeekErrorTrace().find(platform::Cp932::fromUtf8(utf8).value_or("?")) != std::string::npos;
 }
 
+testing::AssertionResult TracedOnly(const char* utf8) {
+    const int count = TraceRecordCount();
+    if (utf8 == nullptr) {
+        if (count == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << count << " unexpected trace records";
+    }
+    if (count != 1) return testing::AssertionFailure() << count << " trace records instead of one: " << utf8;
+    if (!TraceHolds(utf8)) return testing::AssertionFailure() << "no trace record holds " << utf8;
+    return testing::AssertionSuccess();
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
     std::vector<std::string> fields(1);
     bool quoted = false;

@@ -22,6 +22,9 @@ int TraceRecordCount();
 // Whether a pending record holds this text (UTF-8 in the test, CP932 in the trace).
 bool TraceHolds(const std::string& utf8);
 
+// Exactly one pending record holding `utf8`, or none when `utf8` is null.
+testing::AssertionResult TracedOnly(const char* utf8);
+
 // Splits one CSV line into its fields, undoing the quoting of the encoders.
 std::vector<std::string> SplitFields(const std::string& line);
 
