@@ -136,16 +136,16 @@ std::string ZqCCSVConverter::columnValue(const DataKeyMap& items, DATA_KEY key) 
         auto found = items.find(key);
         return found == items.end() ? std::string() : found->second;
     }
-    const CSVColumnSpec& spec = special->second;
-    switch (spec.type) {
+    const CSVColumnSpec& computed = special->second;
+    switch (computed.type) {
     case CSVCOLUMN_KIND_CODE: return getCertKindCode();
     case CSVCOLUMN_GROUPING_CODE: return getGroupingCode();
-    case CSVCOLUMN_TERM: return getCertTerm(items, key, spec.parts);
+    case CSVCOLUMN_TERM: return getCertTerm(items, key, computed.parts);
     case CSVCOLUMN_COMBO_BOX: return getComboBoxValue(items, key);
-    case CSVCOLUMN_CORPORATION_NUMBER: return getCorporationNumber(items, key, spec.parts);
-    case CSVCOLUMN_PHONE_NUMBER: return getPhoneNumber(items, key, spec.parts);
+    case CSVCOLUMN_CORPORATION_NUMBER: return getCorporationNumber(items, key, computed.parts);
+    case CSVCOLUMN_PHONE_NUMBER: return getPhoneNumber(items, key, computed.parts);
     case CSVCOLUMN_RADIO_BUTTON: return getRadioButton(items, key);
-    case CSVCOLUMN_ERA_DATE: return getEraComboBoxValue(items, key, spec.parts);
+    case CSVCOLUMN_ERA_DATE: return getEraComboBoxValue(items, key, computed.parts);
     default: return "";
     }
 }
