@@ -39,5 +39,14 @@ CSVColumnSpecMap makeSpecialColumns(const CSVColumnSpecMap& firstForm) {
 
 }  // namespace
 
-ZqCCSVSpAc2Converter::ZqCCSVSpAc2Converter()
-    : ZqCCSVSpAcConverter(makeColumns(firstFormColumns()), makeSpecialColumns(firstFormSpecialColumns())) {}
+const std::vector<DATA_KEY>& ZqCCSVSpAc2Converter::secondFormColumns() {
+    static const std::vector<DATA_KEY> columns = makeColumns(firstFormColumns());
+    return columns;
+}
+
+const CSVColumnSpecMap& ZqCCSVSpAc2Converter::secondFormSpecialColumns() {
+    static const CSVColumnSpecMap specialColumns = makeSpecialColumns(firstFormSpecialColumns());
+    return specialColumns;
+}
+
+ZqCCSVSpAc2Converter::ZqCCSVSpAc2Converter() : ZqCCSVSpAcConverter(secondFormColumns(), secondFormSpecialColumns()) {}

@@ -6,4 +6,8 @@
 class ZqCCSVSpAc2Converter : public ZqCCSVSpAcConverter {
 public:
     ZqCCSVSpAc2Converter();
+
+private:
+    static const std::vector<DATA_KEY>& secondFormColumns();
+    static const CSVColumnSpecMap& secondFormSpecialColumns();
 };
