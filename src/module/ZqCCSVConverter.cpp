@@ -17,16 +17,26 @@
 
 std::unique_ptr<ZqCCSVConverter> ZqCCSVConverter::Create(int certKind) {
     switch (certKind) {
-    case 0: return std::make_unique<ZqCCSVLifeInsurConverter>();
-    case 1: return std::make_unique<ZqCCSVEQInsurConverter>();
-    case 2: return std::make_unique<ZqCCSVDonationConverter>();
-    case 3: return std::make_unique<ZqCCSVDonationKKSConverter>();
-    case 4: return std::make_unique<ZqCCSVSHKokuminNenkinHokenConverter>();
-    case 5: return std::make_unique<ZqCCSVKyousaiKinConverter>();
-    case 6: return std::make_unique<ZqCCSVSpAcConverter>();
-    case 7: return std::make_unique<ZqCCSVSpAc2Converter>();
-    case 8: return std::make_unique<ZqCCSVYearEndBalanceConverter>();
-    default: throw std::logic_error("範囲外の電子証明書の種類が指定されました。"_mb);
+        case 0:
+            return std::make_unique<ZqCCSVLifeInsurConverter>();
+        case 1:
+            return std::make_unique<ZqCCSVEQInsurConverter>();
+        case 2:
+            return std::make_unique<ZqCCSVDonationConverter>();
+        case 3:
+            return std::make_unique<ZqCCSVDonationKKSConverter>();
+        case 4:
+            return std::make_unique<ZqCCSVSHKokuminNenkinHokenConverter>();
+        case 5:
+            return std::make_unique<ZqCCSVKyousaiKinConverter>();
+        case 6:
+            return std::make_unique<ZqCCSVSpAcConverter>();
+        case 7:
+            return std::make_unique<ZqCCSVSpAc2Converter>();
+        case 8:
+            return std::make_unique<ZqCCSVYearEndBalanceConverter>();
+        default:
+            throw std::logic_error("範囲外の電子証明書の種類が指定されました。"_mb);
     }
 }
 
@@ -42,7 +52,9 @@ void ZqCCSVConverter::convertCSVData(const DataKeyMap& commonItems, const std::v
     }
 }
 
-std::string ZqCCSVConverter::getGroupingCode() { return m_GroupingCode; }
+std::string ZqCCSVConverter::getGroupingCode() {
+    return m_GroupingCode;
+}
 
 void ZqCCSVConverter::setGroupingCode(unsigned long code) {
     char buffer[32];
@@ -69,7 +81,8 @@ std::string ZqCCSVConverter::getCertTerm(const DataKeyMap& items, DATA_KEY key, 
     return std::string(3 - text.size(), '0') + text;
 }
 
-std::string ZqCCSVConverter::getCorporationNumber(const DataKeyMap& items, DATA_KEY key, std::vector<DATA_KEY> parts) {
+std::string ZqCCSVConverter::getCorporationNumber(const DataKeyMap& items, DATA_KEY key,
+                                                  std::vector<DATA_KEY> parts) {
     auto first = items.find(key);
     if (first == items.end()) {
         PushErrorTrace("法人番号１が入力されていません。"_mb, 0);
@@ -87,9 +100,12 @@ std::string ZqCCSVConverter::getCorporationNumber(const DataKeyMap& items, DATA_
     return value;
 }
 
-std::string ZqCCSVConverter::getRadioButton(const DataKeyMap&, DATA_KEY) { return ""; }
+std::string ZqCCSVConverter::getRadioButton(const DataKeyMap&, DATA_KEY) {
+    return "";
+}
 
-std::string ZqCCSVConverter::getPhoneNumber(const DataKeyMap& items, DATA_KEY key, std::vector<DATA_KEY> parts) {
+std::string ZqCCSVConverter::getPhoneNumber(const DataKeyMap& items, DATA_KEY key,
+                                            std::vector<DATA_KEY> parts) {
     auto subscriber = items.find(key);
     if (subscriber == items.end()) {
         PushErrorTrace("電話番号（加入者番号）が入力されていません。"_mb, 0);
@@ -109,7 +125,8 @@ std::string ZqCCSVConverter::getPhoneNumber(const DataKeyMap& items, DATA_KEY ke
     return value;
 }
 
-std::string ZqCCSVConverter::getEraComboBoxValue(const DataKeyMap& items, DATA_KEY key, std::vector<DATA_KEY> parts) {
+std::string ZqCCSVConverter::getEraComboBoxValue(const DataKeyMap& items, DATA_KEY key,
+                                                 std::vector<DATA_KEY> parts) {
     auto era = items.find(key);
     if (era == items.end()) {
         PushErrorTrace("元号が入力されていません。"_mb, 0);
@@ -138,15 +155,24 @@ std::string ZqCCSVConverter::columnValue(const DataKeyMap& items, DATA_KEY key) 
     }
     const CSVColumnSpec& computed = special->second;
     switch (computed.type) {
-    case CSVCOLUMN_KIND_CODE: return getCertKindCode();
-    case CSVCOLUMN_GROUPING_CODE: return getGroupingCode();
-    case CSVCOLUMN_TERM: return getCertTerm(items, key, computed.parts);
-    case CSVCOLUMN_COMBO_BOX: return getComboBoxValue(items, key);
-    case CSVCOLUMN_CORPORATION_NUMBER: return getCorporationNumber(items, key, computed.parts);
-    case CSVCOLUMN_PHONE_NUMBER: return getPhoneNumber(items, key, computed.parts);
-    case CSVCOLUMN_RADIO_BUTTON: return getRadioButton(items, key);
-    case CSVCOLUMN_ERA_DATE: return getEraComboBoxValue(items, key, computed.parts);
-    default: return "";
+        case CSVCOLUMN_KIND_CODE:
+            return getCertKindCode();
+        case CSVCOLUMN_GROUPING_CODE:
+            return getGroupingCode();
+        case CSVCOLUMN_TERM:
+            return getCertTerm(items, key, computed.parts);
+        case CSVCOLUMN_COMBO_BOX:
+            return getComboBoxValue(items, key);
+        case CSVCOLUMN_CORPORATION_NUMBER:
+            return getCorporationNumber(items, key, computed.parts);
+        case CSVCOLUMN_PHONE_NUMBER:
+            return getPhoneNumber(items, key, computed.parts);
+        case CSVCOLUMN_RADIO_BUTTON:
+            return getRadioButton(items, key);
+        case CSVCOLUMN_ERA_DATE:
+            return getEraComboBoxValue(items, key, computed.parts);
+        default:
+            return "";
     }
 }
 

@@ -31,7 +31,7 @@ using CSVColumnSpecMap = std::map<DATA_KEY, CSVColumnSpec>;
 using CSVCodeMap = std::map<std::string, std::string>;
 
 class ZqCCSVConverter {
-public:
+  public:
     // The encoder of a certificate kind 0-8; any other kind throws std::logic_error.
     static std::unique_ptr<ZqCCSVConverter> Create(int certKind);
 
@@ -46,7 +46,8 @@ public:
     virtual std::string getGroupingCode();
     virtual std::string getCertTerm(const DataKeyMap& items, DATA_KEY key, std::vector<DATA_KEY> parts);
     virtual std::string getComboBoxValue(const DataKeyMap& items, DATA_KEY key) = 0;
-    virtual std::string getCorporationNumber(const DataKeyMap& items, DATA_KEY key, std::vector<DATA_KEY> parts);
+    virtual std::string getCorporationNumber(const DataKeyMap& items, DATA_KEY key,
+                                             std::vector<DATA_KEY> parts);
     virtual std::string getRadioButton(const DataKeyMap& items, DATA_KEY key);
 
     void buildCSVLine(const DataKeyMap& items, std::string& line);
@@ -61,14 +62,14 @@ public:
     void setGroupingCode(unsigned long code);
     void setGroupingCode(const std::string& code) { m_GroupingCode = code; }
 
-protected:
+  protected:
     ZqCCSVConverter() = default;
 
     // The code of the record's item `key` through `map`; throws std::out_of_range when the item is
     // missing or its text is not in the map.
     static std::string lookUpCode(const CSVCodeMap& map, const DataKeyMap& items, DATA_KEY key);
 
-private:
+  private:
     std::string columnValue(const DataKeyMap& items, DATA_KEY key);
 
     CSVColumnSpecMap m_SpecialColumns;

@@ -33,7 +33,8 @@ std::string ZqCCSVDonationConverter::getComboBoxValue(const DataKeyMap& items, D
     try {
         return lookUpCode(kKindCodes, items, key);
     } catch (const std::out_of_range&) {
-        PushErrorTrace("電子的控除証明書等内容作成（寄附金） 寄附の種類コンボボックスの値変換に失敗しました。"_mb, 0);
+        PushErrorTrace(
+            "電子的控除証明書等内容作成（寄附金） 寄附の種類コンボボックスの値変換に失敗しました。"_mb, 0);
         return "";
     }
 }

@@ -3,7 +3,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVDonationConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVDonationConverter();
     std::string getCertKindCode() override { return "003"; }
     // The kind of donation (item 143), whose screen order differs from the codes.

@@ -27,7 +27,8 @@ std::map<DATA_KEY, std::vector<DATA_KEY>> makeDonationKeyTable() {
 const std::map<DATA_KEY, std::vector<DATA_KEY>> kDonationKeyTable = makeDonationKeyTable();
 
 const std::vector<DATA_KEY> kColumns = {
-    1, 416, 151, 152, 153, 10, 4, 14, 15, 16, 17, 149, 150, 154, 156, 157, 158, 159, 160, 161, 162, 163, 167, 168, 169,
+    1,   416, 151, 152, 153, 10,  4,   14,  15,  16,  17,  149, 150,
+    154, 156, 157, 158, 159, 160, 161, 162, 163, 167, 168, 169,
 };
 
 const CSVColumnSpecMap kSpecialColumns = {
@@ -78,7 +79,8 @@ void ZqCCSVDonationKKSConverter::splitDetailRows(const DataKeyMap& record, std::
     }
 }
 
-void ZqCCSVDonationKKSConverter::convertCSVData(const DataKeyMap& commonItems, const std::vector<DataKeyMap>& records,
+void ZqCCSVDonationKKSConverter::convertCSVData(const DataKeyMap& commonItems,
+                                                const std::vector<DataKeyMap>& records,
                                                 std::vector<std::string>& lines) {
     for (const DataKeyMap& record : records) {
         std::vector<DataKeyMap> rows;
@@ -97,7 +99,8 @@ std::string ZqCCSVDonationKKSConverter::getComboBoxValue(const DataKeyMap& items
         return lookUpCode(kKindCodes, items, key);
     } catch (const std::out_of_range&) {
         PushErrorTrace(
-            "電子的控除証明書等内容作成（寄附金控除の関する証明書） 寄附の種類コンボボックスの値変換に失敗しました。"_mb, 0);
+            "電子的控除証明書等内容作成（寄附金控除の関する証明書） 寄附の種類コンボボックスの値変換に失敗しました。"_mb,
+            0);
         return "";
     }
 }

@@ -4,7 +4,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVDonationKKSConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVDonationKKSConverter();
     void convertCSVData(const DataKeyMap& commonItems, const std::vector<DataKeyMap>& records,
                         std::vector<std::string>& lines) override;

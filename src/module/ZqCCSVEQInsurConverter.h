@@ -3,7 +3,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVEQInsurConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVEQInsurConverter();
     std::string getCertKindCode() override { return "002"; }
     // Items 121, 122, 128 and 134, each through its own code map.

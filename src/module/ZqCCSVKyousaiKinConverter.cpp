@@ -37,7 +37,8 @@ std::string ZqCCSVKyousaiKinConverter::getRadioButton(const DataKeyMap& items, D
     try {
         return lookUpCode(premiumKindCodes, items, key);
     } catch (const std::out_of_range&) {
-        PushErrorTrace("電子的控除証明書等内容作成（小規模企業共済等掛金控除証明書）値変換に失敗しました。"_mb, 0);
+        PushErrorTrace(
+            "電子的控除証明書等内容作成（小規模企業共済等掛金控除証明書）値変換に失敗しました。"_mb, 0);
         return "";
     }
 }

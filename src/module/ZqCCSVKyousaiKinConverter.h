@@ -3,7 +3,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVKyousaiKinConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVKyousaiKinConverter();
     std::string getCertKindCode() override { return "006"; }
     std::string getComboBoxValue(const DataKeyMap&, DATA_KEY) override { return ""; }

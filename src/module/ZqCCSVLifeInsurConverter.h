@@ -3,7 +3,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVLifeInsurConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVLifeInsurConverter();
     std::string getCertKindCode() override { return "001"; }
     // The applicable deduction system (item 76).

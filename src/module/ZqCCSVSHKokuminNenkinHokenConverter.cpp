@@ -43,7 +43,9 @@ std::string ZqCCSVSHKokuminNenkinHokenConverter::getComboBoxValue(const DataKeyM
         if (key == 887) return items.at(key) == "1" ? "1" : "2";
         return "";
     } catch (const std::out_of_range&) {
-        PushErrorTrace("電子的控除証明書等内容作成（社会保険料（国民年金保険料等）控除証明書）値変換に失敗しました。"_mb, 0);
+        PushErrorTrace(
+            "電子的控除証明書等内容作成（社会保険料（国民年金保険料等）控除証明書）値変換に失敗しました。"_mb,
+            0);
         return "";
     }
 }

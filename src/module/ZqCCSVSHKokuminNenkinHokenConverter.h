@@ -3,7 +3,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVSHKokuminNenkinHokenConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVSHKokuminNenkinHokenConverter();
     std::string getCertKindCode() override { return "005"; }
     // The kind of premium (item 873) and the special-reason application (item 887).

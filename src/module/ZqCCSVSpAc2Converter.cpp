@@ -49,4 +49,5 @@ const CSVColumnSpecMap& ZqCCSVSpAc2Converter::secondFormSpecialColumns() {
     return specialColumns;
 }
 
-ZqCCSVSpAc2Converter::ZqCCSVSpAc2Converter() : ZqCCSVSpAcConverter(secondFormColumns(), secondFormSpecialColumns()) {}
+ZqCCSVSpAc2Converter::ZqCCSVSpAc2Converter()
+    : ZqCCSVSpAcConverter(secondFormColumns(), secondFormSpecialColumns()) {}

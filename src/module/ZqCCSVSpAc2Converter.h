@@ -4,10 +4,10 @@
 #include "module/ZqCCSVSpAcConverter.h"
 
 class ZqCCSVSpAc2Converter : public ZqCCSVSpAcConverter {
-public:
+  public:
     ZqCCSVSpAc2Converter();
 
-private:
+  private:
     static const std::vector<DATA_KEY>& secondFormColumns();
     static const CSVColumnSpecMap& secondFormSpecialColumns();
 };

@@ -14,13 +14,14 @@ std::vector<DATA_KEY> makeColumns() {
     // Dividend rows: the two dates as their era-and-year codes, each followed by month and day.
     for (DATA_KEY row = 0; row < 4; ++row) {
         DATA_KEY b = 519 + 21 * row;
-        columns.insert(columns.end(),
-                       {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 17, b + 10, b + 11, b + 18, b + 15, b + 16});
+        columns.insert(columns.end(), {b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 17, b + 10, b + 11,
+                                       b + 18, b + 15, b + 16});
     }
     // Dividend amounts line by line, across the pages of the amounts.
-    columns.insert(columns.end(), {604, 620, 636, 605, 621, 637, 606, 622, 638, 607, 623, 639, 652, 608, 624, 640, 659,
-                                   616, 632, 648, 656, 662, 609, 625, 641, 610, 626, 642, 611, 627, 643, 612, 628, 644,
-                                   654, 613, 629, 645, 661, 617, 633, 649, 657, 663, 614, 618, 631, 647, 635, 651});
+    columns.insert(columns.end(),
+                   {604, 620, 636, 605, 621, 637, 606, 622, 638, 607, 623, 639, 652, 608, 624, 640, 659,
+                    616, 632, 648, 656, 662, 609, 625, 641, 610, 626, 642, 611, 627, 643, 612, 628, 644,
+                    654, 613, 629, 645, 661, 617, 633, 649, 657, 663, 614, 618, 631, 647, 635, 651});
     columns.insert(columns.end(), {437, 684, 685, 686, 687, 4, 688});
     return columns;
 }
@@ -43,9 +44,11 @@ const CSVColumnSpecMap& ZqCCSVSpAcConverter::firstFormSpecialColumns() {
     return specialColumns;
 }
 
-ZqCCSVSpAcConverter::ZqCCSVSpAcConverter() : ZqCCSVSpAcConverter(firstFormColumns(), firstFormSpecialColumns()) {}
+ZqCCSVSpAcConverter::ZqCCSVSpAcConverter()
+    : ZqCCSVSpAcConverter(firstFormColumns(), firstFormSpecialColumns()) {}
 
-ZqCCSVSpAcConverter::ZqCCSVSpAcConverter(const std::vector<DATA_KEY>& columns, const CSVColumnSpecMap& specialColumns) {
+ZqCCSVSpAcConverter::ZqCCSVSpAcConverter(const std::vector<DATA_KEY>& columns,
+                                         const CSVColumnSpecMap& specialColumns) {
     setColumnList(columns);
     setSpecialColumns(specialColumns);
 }

@@ -4,14 +4,14 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVSpAcConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVSpAcConverter();
     std::string getCertKindCode() override { return "385"; }
     std::string getComboBoxValue(const DataKeyMap&, DATA_KEY) override { return ""; }
     // The withholding choice (item 432); never traces.
     std::string getRadioButton(const DataKeyMap& items, DATA_KEY key) override;
 
-protected:
+  protected:
     // The second form is this layout with some columns changed and more appended.
     ZqCCSVSpAcConverter(const std::vector<DATA_KEY>& columns, const CSVColumnSpecMap& specialColumns);
     static const std::vector<DATA_KEY>& firstFormColumns();

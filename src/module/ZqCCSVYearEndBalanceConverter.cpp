@@ -18,12 +18,9 @@ std::vector<DATA_KEY> makeColumns() {
 const std::vector<DATA_KEY> kColumns = makeColumns();
 
 const CSVColumnSpecMap kSpecialColumns = {
-    {416, {{}, CSVCOLUMN_GROUPING_CODE}},
-    {703, {{}, CSVCOLUMN_COMBO_BOX}},
-    {719, {{}, CSVCOLUMN_RADIO_BUTTON}},
-    {725, {{}, CSVCOLUMN_RADIO_BUTTON}},
-    {728, {{}, CSVCOLUMN_RADIO_BUTTON}},
-    {738, {{739, 740, 741}, CSVCOLUMN_CORPORATION_NUMBER}},
+    {416, {{}, CSVCOLUMN_GROUPING_CODE}}, {703, {{}, CSVCOLUMN_COMBO_BOX}},
+    {719, {{}, CSVCOLUMN_RADIO_BUTTON}},  {725, {{}, CSVCOLUMN_RADIO_BUTTON}},
+    {728, {{}, CSVCOLUMN_RADIO_BUTTON}},  {738, {{739, 740, 741}, CSVCOLUMN_CORPORATION_NUMBER}},
 };
 
 const CSVCodeMap kBreakdownCodes = {{"0", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}};

@@ -4,7 +4,7 @@
 #include "module/ZqCCSVConverter.h"
 
 class ZqCCSVYearEndBalanceConverter : public ZqCCSVConverter {
-public:
+  public:
     ZqCCSVYearEndBalanceConverter();
     std::string getCertKindCode() override { return "001"; }
     // The breakdown (item 703), or the text of one of the date era items.
@@ -12,6 +12,6 @@ public:
     // Items 719, 725 and 728; never traces.
     std::string getRadioButton(const DataKeyMap& items, DATA_KEY key) override;
 
-private:
+  private:
     std::map<DATA_KEY, CSVCodeMap> m_RadioCodeMaps;
 };

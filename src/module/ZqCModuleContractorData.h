@@ -4,7 +4,7 @@
 #include "module/ZqCModuleRezodeDataList.h"
 
 class ZqCModuleContractorData : public ZqCModuleRezodeDataList {
-public:
+  public:
     ZqCModuleContractorData() = default;
     ZqCModuleContractorData(const ZqCModuleContractorData&) = default;
     ZqCModuleContractorData& operator=(const ZqCModuleContractorData&) = default;
@@ -23,7 +23,7 @@ public:
 
     void assign(const ZqCModuleContractorData& other);
 
-private:
+  private:
     std::string m_Name;
     std::optional<std::string> m_XML;
     DataKeyMap m_ContractorItems;

@@ -9,9 +9,11 @@
 
 std::list<ZqCModuleContractorData>::iterator ZqCModuleContractorList::getIterator(int index) {
     if (static_cast<unsigned>(index) >= m_ContractorDataList.size()) {
-        PushErrorTrace(FormatTraceText("SYSTEMERROR: 指定位置のリストデータの取得に失敗しました。 リストサイズ=%d, 指定index=%d"_mb,
-                                       GetContractorCount(), index),
-                       0);
+        PushErrorTrace(
+            FormatTraceText(
+                "SYSTEMERROR: 指定位置のリストデータの取得に失敗しました。 リストサイズ=%d, 指定index=%d"_mb,
+                GetContractorCount(), index),
+            0);
         throw std::out_of_range("範囲外"_mb);
     }
     return std::next(m_ContractorDataList.begin(), index);
@@ -28,7 +30,8 @@ DataKeyMap ZqCModuleContractorList::moveOutContractorItems(DataKeyMap& items) co
     return moved;
 }
 
-void ZqCModuleContractorList::addContractorItems(const ZqCModuleContractorData& contractor, DataKeyMap& out) const {
+void ZqCModuleContractorList::addContractorItems(const ZqCModuleContractorData& contractor,
+                                                 DataKeyMap& out) const {
     if (m_ContractorDataKeys.empty()) return;
     for (const auto& item : contractor.GetContractorItems()) out.insert(item);
 }
@@ -51,8 +54,9 @@ bool ZqCModuleContractorList::UpdateContractorName(int index, const std::string&
         getIterator(index)->SetContractorName(name);
         return true;
     } catch (...) {
-        PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 契約者名更新に失敗しました。 index=%d, name=%s"_mb, index, name.c_str()), 0);
+        PushErrorTrace(FormatTraceText("SYSTEMERROR: 契約者名更新に失敗しました。 index=%d, name=%s"_mb,
+                                       index, name.c_str()),
+                       0);
         return false;
     }
 }
@@ -72,7 +76,9 @@ bool ZqCModuleContractorList::DeleteContractor(unsigned index) {
         m_ContractorDataList.erase(getIterator(static_cast<int>(index)));
     } catch (...) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 契約者リストから指定Indexの項目削除に失敗しました。 index=%d"_mb, index), 0);
+            FormatTraceText("SYSTEMERROR: 契約者リストから指定Indexの項目削除に失敗しました。 index=%d"_mb,
+                            index),
+            0);
         return false;
     }
     if (!m_IsSelected) return true;
@@ -98,7 +104,8 @@ bool ZqCModuleContractorList::SelectContractor(int index) {
     } catch (...) {
         m_SelectedIndex = 0;
         m_IsSelected = false;
-        PushErrorTrace(FormatTraceText("SYSTEMERROR: 編集対象の契約者選択に失敗しました。 index=%d"_mb, index), 0);
+        PushErrorTrace(
+            FormatTraceText("SYSTEMERROR: 編集対象の契約者選択に失敗しました。 index=%d"_mb, index), 0);
         return false;
     }
 }
@@ -106,7 +113,9 @@ bool ZqCModuleContractorList::SelectContractor(int index) {
 bool ZqCModuleContractorList::AddDeduction(int index, const DataKeyMap& items) {
     if (!m_IsSelected) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書新規追加に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb, index),
+            FormatTraceText(
+                "SYSTEMERROR: 控除証明書新規追加に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb,
+                index),
             0);
         return false;
     }
@@ -117,7 +126,8 @@ bool ZqCModuleContractorList::AddDeduction(int index, const DataKeyMap& items) {
         contractor.SetContractorItems(moveOutContractorItems(certificate));
         return contractor.AddDeduction(index, certificate);
     } catch (...) {
-        PushErrorTrace(FormatTraceText("SYSTEMERROR: 控除証明書新規追加に失敗しました。 index=%d"_mb, index), 0);
+        PushErrorTrace(FormatTraceText("SYSTEMERROR: 控除証明書新規追加に失敗しました。 index=%d"_mb, index),
+                       0);
         return false;
     }
 }
@@ -125,7 +135,10 @@ bool ZqCModuleContractorList::AddDeduction(int index, const DataKeyMap& items) {
 bool ZqCModuleContractorList::GetDeduction(int index, DataKeyMap& out) {
     if (!m_IsSelected) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb, index), 0);
+            FormatTraceText(
+                "SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb,
+                index),
+            0);
         return false;
     }
     try {
@@ -142,7 +155,10 @@ bool ZqCModuleContractorList::GetDeduction(int index, DataKeyMap& out) {
 bool ZqCModuleContractorList::UpdateDeduction(int index, const DataKeyMap& items) {
     if (!m_IsSelected) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書更新に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb, index), 0);
+            FormatTraceText(
+                "SYSTEMERROR: 控除証明書更新に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb,
+                index),
+            0);
         return false;
     }
     try {
@@ -161,7 +177,10 @@ bool ZqCModuleContractorList::UpdateDeduction(int index, const DataKeyMap& items
 bool ZqCModuleContractorList::DeleteDeduction(int index) {
     if (!m_IsSelected) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書削除に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb, index), 0);
+            FormatTraceText(
+                "SYSTEMERROR: 控除証明書削除に失敗しました。選択契約者Indexが未設定です。 index=%d"_mb,
+                index),
+            0);
         return false;
     }
     try {
@@ -182,9 +201,10 @@ bool ZqCModuleContractorList::GetDeduction(int contractor, int index, DataKeyMap
         addContractorItems(data, out);
         return result;
     } catch (...) {
-        PushErrorTrace(FormatTraceText("SYSTEMERROR: 控除証明書取得に失敗しました。contractorIndex=%d index=%d"_mb,
-                                       contractor, index),
-                       0);
+        PushErrorTrace(
+            FormatTraceText("SYSTEMERROR: 控除証明書取得に失敗しました。contractorIndex=%d index=%d"_mb,
+                            contractor, index),
+            0);
         return false;
     }
 }
@@ -213,8 +233,9 @@ bool ZqCModuleContractorList::UpsertXML(int index, const std::optional<std::stri
         return getIterator(m_SelectedIndex)->SetContractorXML(xml);
     } catch (...) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書更新(XMLデータの設定)に失敗しました。 m_ContractorDataList=%d, index=%d"_mb,
-                            m_SelectedIndex, index),
+            FormatTraceText(
+                "SYSTEMERROR: 控除証明書更新(XMLデータの設定)に失敗しました。 m_ContractorDataList=%d, index=%d"_mb,
+                m_SelectedIndex, index),
             0);
         return false;
     }
@@ -226,7 +247,9 @@ bool ZqCModuleContractorList::GetXML(int contractor, std::optional<std::string>&
         return true;
     } catch (...) {
         PushErrorTrace(
-            FormatTraceText("SYSTEMERROR: 控除証明書データ取得(XMLデータ)に失敗しました。 index=%d"_mb, contractor), 0);
+            FormatTraceText("SYSTEMERROR: 控除証明書データ取得(XMLデータ)に失敗しました。 index=%d"_mb,
+                            contractor),
+            0);
         return false;
     }
 }

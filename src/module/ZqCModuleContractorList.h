@@ -8,7 +8,7 @@
 #include "module/ZqIModuleDataList.h"
 
 class ZqCModuleContractorList : public ZqIModuleDataList {
-public:
+  public:
     // Keeps the contractor-level keys.
     void Clear() override;
     // Appends an empty contractor; the selection does not move to it.
@@ -46,7 +46,7 @@ public:
     void DiscardBackup() override;
     void SetContractorDataKeys(const std::vector<DATA_KEY>& keys) override { m_ContractorDataKeys = keys; }
 
-private:
+  private:
     std::list<ZqCModuleContractorData>::iterator getIterator(int index);
     DataKeyMap moveOutContractorItems(DataKeyMap& items) const;
     void addContractorItems(const ZqCModuleContractorData& contractor, DataKeyMap& out) const;

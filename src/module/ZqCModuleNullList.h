@@ -3,7 +3,7 @@
 #include "module/ZqIModuleDataList.h"
 
 class ZqCModuleNullList : public ZqIModuleDataList {
-public:
+  public:
     using ZqIModuleDataList::GetDeduction;
     using ZqIModuleDataList::GetDeductionListCount;
 

@@ -12,7 +12,8 @@ std::optional<std::string> ZqCModuleRezodeDataList::copyToFirstNull(const std::o
 }
 
 DeductionEntry& ZqCModuleRezodeDataList::entryAt(int index) {
-    if (static_cast<unsigned>(index) >= m_Entries.size()) throw std::logic_error("Iterator取得に失敗しました。"_mb);
+    if (static_cast<unsigned>(index) >= m_Entries.size())
+        throw std::logic_error("Iterator取得に失敗しました。"_mb);
     return m_Entries[static_cast<unsigned>(index)];
 }
 
@@ -60,9 +61,13 @@ bool ZqCModuleRezodeDataList::DeleteDeduction(int index) {
     }
 }
 
-int ZqCModuleRezodeDataList::GetCount() { return static_cast<int>(m_Entries.size()); }
+int ZqCModuleRezodeDataList::GetCount() {
+    return static_cast<int>(m_Entries.size());
+}
 
-void ZqCModuleRezodeDataList::Clear() { m_Entries.clear(); }
+void ZqCModuleRezodeDataList::Clear() {
+    m_Entries.clear();
+}
 
 bool ZqCModuleRezodeDataList::UpsertXML(int index, const std::optional<std::string>& xml,
                                         const std::optional<std::string>& resultLine) {
@@ -87,7 +92,9 @@ bool ZqCModuleRezodeDataList::GetXML(int index, std::optional<std::string>& out)
     }
 }
 
-void ZqCModuleRezodeDataList::CopyTo(std::vector<DeductionEntry>& target) { target = m_Entries; }
+void ZqCModuleRezodeDataList::CopyTo(std::vector<DeductionEntry>& target) {
+    target = m_Entries;
+}
 
 void ZqCModuleRezodeDataList::assign(const ZqCModuleRezodeDataList& other) {
     if (&other == this) return;

@@ -14,7 +14,7 @@ struct DeductionEntry {
 };
 
 class ZqCModuleRezodeDataList {
-public:
+  public:
     ZqCModuleRezodeDataList() = default;
     ZqCModuleRezodeDataList(const ZqCModuleRezodeDataList&) = default;
     ZqCModuleRezodeDataList& operator=(const ZqCModuleRezodeDataList&) = default;
@@ -37,12 +37,12 @@ public:
 
     void assign(const ZqCModuleRezodeDataList& other);
 
-protected:
+  protected:
     // A stored XML ends at its first null character, as the component's strings do.
     static std::optional<std::string> copyToFirstNull(const std::optional<std::string>& text);
 
     std::vector<DeductionEntry> m_Entries;
 
-private:
+  private:
     DeductionEntry& entryAt(int index);
 };

@@ -4,7 +4,7 @@
 #include "module/ZqIModuleDataList.h"
 
 class ZqCModuleRezodeList : public ZqIModuleDataList {
-public:
+  public:
     using ZqIModuleDataList::GetDeduction;
     using ZqIModuleDataList::GetDeductionListCount;
 
@@ -30,7 +30,7 @@ public:
     void Restore() override;
     void DiscardBackup() override;
 
-private:
+  private:
     ZqCModuleRezodeDataList m_List;
     ZqCModuleRezodeDataList m_Backup;
     // Without a copy, Restore must not empty the list: that would lose completed certificates.

@@ -20,8 +20,8 @@ namespace {
 
 // Item 1, the document code of the main screen.
 const std::map<std::string, int> kDocumentCodeTable = {
-    {"0", CERTTYPE_LIFE_INSURANCE},    {"1", CERTTYPE_EQ_INSURANCE},  {"2", CERTTYPE_DONATION},
-    {"3", CERTTYPE_DONATION_KKS},      {"005", CERTTYPE_NATIONAL_PENSION}, {"006", CERTTYPE_MUTUAL_AID},
+    {"0", CERTTYPE_LIFE_INSURANCE},      {"1", CERTTYPE_EQ_INSURANCE},       {"2", CERTTYPE_DONATION},
+    {"3", CERTTYPE_DONATION_KKS},        {"005", CERTTYPE_NATIONAL_PENSION}, {"006", CERTTYPE_MUTUAL_AID},
     {"385", CERTTYPE_SPECIFIED_ACCOUNT}, {"001", CERTTYPE_YEAR_END_BALANCE}, {"KGC", CERTTYPE_SALARY_SLIP},
 };
 
@@ -33,8 +33,8 @@ const std::map<std::string, int> OutputTypeTable = {
 
 // The item that holds the contractor's name on a certificate of each type.
 const std::map<int, DATA_KEY> ContractorNameItemTable = {
-    {CERTTYPE_LIFE_INSURANCE, 57},     {CERTTYPE_EQ_INSURANCE, 120},       {CERTTYPE_DONATION, 142},
-    {CERTTYPE_DONATION_KKS, 151},      {CERTTYPE_SPECIFIED_ACCOUNT, 421},  {CERTTYPE_SPECIFIED_ACCOUNT2, 421},
+    {CERTTYPE_LIFE_INSURANCE, 57},    {CERTTYPE_EQ_INSURANCE, 120},      {CERTTYPE_DONATION, 142},
+    {CERTTYPE_DONATION_KKS, 151},     {CERTTYPE_SPECIFIED_ACCOUNT, 421}, {CERTTYPE_SPECIFIED_ACCOUNT2, 421},
     {CERTTYPE_YEAR_END_BALANCE, 702},
 };
 
@@ -69,7 +69,9 @@ int createSiblingTemporary(const std::filesystem::path& target, std::filesystem:
 
 }  // namespace
 
-ZqCRezodeModule::ZqCRezodeModule() { Reset(); }
+ZqCRezodeModule::ZqCRezodeModule() {
+    Reset();
+}
 
 void ZqCRezodeModule::Reset() {
     m_DataList.reset();
@@ -104,7 +106,8 @@ int ZqCRezodeModule::getCertType() {
     int type = CERTTYPE_NONE;
     try {
         type = kDocumentCodeTable.at(m_CommonData.at(1));
-        if (type == CERTTYPE_SPECIFIED_ACCOUNT && isSpAc2Form(m_CommonData)) type = CERTTYPE_SPECIFIED_ACCOUNT2;
+        if (type == CERTTYPE_SPECIFIED_ACCOUNT && isSpAc2Form(m_CommonData))
+            type = CERTTYPE_SPECIFIED_ACCOUNT2;
     } catch (const std::out_of_range&) {
         PushErrorTrace("作成する電子的控除証明書などの種類を取得に失敗しました。"_mb, 0);
     }
@@ -120,8 +123,9 @@ bool ZqCRezodeModule::isSpAc2Form(const DataKeyMap& items) {
 bool ZqCRezodeModule::InsertDeductionCert(unsigned index, const DataKeyMap& items) {
     int count = GetDeductionCertCount();
     if (index > static_cast<unsigned>(count)) {
-        PushErrorTrace(FormatTraceText("データ入力の指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb, count,
-                                       static_cast<int>(index)),
+        PushErrorTrace(FormatTraceText(
+                           "データ入力の指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                           count, static_cast<int>(index)),
                        0);
         return false;
     }
@@ -133,8 +137,8 @@ bool ZqCRezodeModule::GetDeductionCert(unsigned index, DataKeyMap& out) {
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
             FormatTraceText(
-                "控除証明書データ1件取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= %d, index=%d"_mb, count,
-                static_cast<int>(index)),
+                "控除証明書データ1件取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= %d, index=%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
@@ -145,8 +149,9 @@ bool ZqCRezodeModule::UpdateDeductionCert(unsigned index, const DataKeyMap& item
     int count = GetDeductionCertCount();
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
-            FormatTraceText("控除証明書更新に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
-                            count, static_cast<int>(index)),
+            FormatTraceText(
+                "控除証明書更新に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
@@ -161,7 +166,8 @@ bool ZqCRezodeModule::UpdateDeductionCert(unsigned index, const DataKeyMap& item
                 if (newName != items.end() && newName->second != name) {
                     m_DataList->UpdateContractorName(contractor, newName->second);
                     DataKeyMap renamed = {{key, newName->second}};
-                    for (int i = 0; i < m_DataList->GetDeductionListCount(); ++i) m_DataList->UpdateDeduction(i, renamed);
+                    for (int i = 0; i < m_DataList->GetDeductionListCount(); ++i)
+                        m_DataList->UpdateDeduction(i, renamed);
                 }
             }
         } catch (const std::out_of_range&) {
@@ -175,31 +181,35 @@ bool ZqCRezodeModule::DeleteDeductionCert(unsigned index) {
     int count = GetDeductionCertCount();
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
-            FormatTraceText("控除証明書削除に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
-                            count, static_cast<int>(index)),
+            FormatTraceText(
+                "控除証明書削除に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
     return m_DataList->DeleteDeduction(static_cast<int>(index));
 }
 
-int ZqCRezodeModule::GetDeductionCertCount() { return m_DataList->GetDeductionListCount(); }
+int ZqCRezodeModule::GetDeductionCertCount() {
+    return m_DataList->GetDeductionListCount();
+}
 
 bool ZqCRezodeModule::GetDeductionCertList(const std::vector<DATA_KEY>& keys, unsigned start, unsigned,
                                            std::vector<DataKeyMap>& out) {
     int count = GetDeductionCertCount();
     if (start >= static_cast<unsigned>(count)) {
-        PushErrorTrace(
-            FormatTraceText("控除証明書データ項目指定範囲取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= %d, "
-                            "start=%d, count=%d"_mb,
-                            count, static_cast<int>(start), static_cast<int>(kPageSize)),
-            0);
+        PushErrorTrace(FormatTraceText("控除証明書データ項目指定範囲取得が失敗しました。登録控除証明書リスト"
+                                       "の範囲外を指定 : listCnt= %d, "
+                                       "start=%d, count=%d"_mb,
+                                       count, static_cast<int>(start), static_cast<int>(kPageSize)),
+                       0);
         return false;
     }
     out.clear();
     // The end is worked out in 64 bits, so a start near the top of the range cannot wrap.
     const unsigned long long end = static_cast<unsigned long long>(start) + kPageSize;
-    for (unsigned long long i = start; i < end && i < static_cast<unsigned long long>(GetDeductionCertCount()); ++i) {
+    for (unsigned long long i = start;
+         i < end && i < static_cast<unsigned long long>(GetDeductionCertCount()); ++i) {
         DataKeyMap certificate;
         m_DataList->GetDeduction(static_cast<int>(i), certificate);
         DataKeyMap row;
@@ -207,7 +217,10 @@ bool ZqCRezodeModule::GetDeductionCertList(const std::vector<DATA_KEY>& keys, un
             auto found = certificate.find(key);
             if (found == certificate.end()) {
                 PushErrorTrace(
-                    FormatTraceText("指定された取得項目が格納されている控除証明書リストに見つかりません。: データKeyNo.%d"_mb, key), 0);
+                    FormatTraceText(
+                        "指定された取得項目が格納されている控除証明書リストに見つかりません。: データKeyNo.%d"_mb,
+                        key),
+                    0);
                 out.clear();
                 return false;
             }
@@ -224,7 +237,8 @@ bool ZqCRezodeModule::GetContractorDeductionCert(int contractor, int index, Data
 
 int ZqCRezodeModule::GetContractorDeductionCertCount(int contractor) {
     auto outputType = m_CommonData.find(3);
-    if (outputType != m_CommonData.end() && outputType->second == "0") return m_DataList->GetDeductionListCount();
+    if (outputType != m_CommonData.end() && outputType->second == "0")
+        return m_DataList->GetDeductionListCount();
     return m_DataList->GetDeductionListCount(contractor);
 }
 
@@ -233,20 +247,29 @@ bool ZqCRezodeModule::UpsertXML(int index, const std::optional<std::string>& xml
     return m_DataList->UpsertXML(index, xml, resultLine);
 }
 
-bool ZqCRezodeModule::AddContractor() { return m_DataList->AddContractor(); }
+bool ZqCRezodeModule::AddContractor() {
+    return m_DataList->AddContractor();
+}
 
-int ZqCRezodeModule::GetContractorCount() { return m_DataList->GetContractorCount(); }
+int ZqCRezodeModule::GetContractorCount() {
+    return m_DataList->GetContractorCount();
+}
 
-int ZqCRezodeModule::GetCurrentContractorIndex() { return m_DataList->GetSelectedContractorIndex(); }
+int ZqCRezodeModule::GetCurrentContractorIndex() {
+    return m_DataList->GetSelectedContractorIndex();
+}
 
-void ZqCRezodeModule::SetContractorDataKeys(const std::vector<DATA_KEY>& keys) { m_DataList->SetContractorDataKeys(keys); }
+void ZqCRezodeModule::SetContractorDataKeys(const std::vector<DATA_KEY>& keys) {
+    m_DataList->SetContractorDataKeys(keys);
+}
 
 bool ZqCRezodeModule::GetContractor(unsigned index, std::string& name) {
     int count = GetContractorCount();
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
-            FormatTraceText("契約者名取得に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb, count,
-                            static_cast<int>(index)),
+            FormatTraceText(
+                "契約者名取得に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
@@ -257,8 +280,9 @@ bool ZqCRezodeModule::DeleteContractor(unsigned index) {
     int count = GetContractorCount();
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
-            FormatTraceText("契約者削除に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb, count,
-                            static_cast<int>(index)),
+            FormatTraceText(
+                "契約者削除に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
@@ -269,19 +293,26 @@ bool ZqCRezodeModule::SelectCurrentContractor(unsigned index) {
     int count = GetContractorCount();
     if (index >= static_cast<unsigned>(count)) {
         PushErrorTrace(
-            FormatTraceText("契約者選択に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb, count,
-                            static_cast<int>(index)),
+            FormatTraceText(
+                "契約者選択に失敗しました。指定位置が契約者リストの範囲を超えました。リスト数:%d, 位置%d"_mb,
+                count, static_cast<int>(index)),
             0);
         return false;
     }
     return m_DataList->SelectContractor(static_cast<int>(index));
 }
 
-void ZqCRezodeModule::Backup() { m_DataList->Backup(); }
+void ZqCRezodeModule::Backup() {
+    m_DataList->Backup();
+}
 
-void ZqCRezodeModule::Restore() { m_DataList->Restore(); }
+void ZqCRezodeModule::Restore() {
+    m_DataList->Restore();
+}
 
-void ZqCRezodeModule::DiscardBackup() { m_DataList->DiscardBackup(); }
+void ZqCRezodeModule::DiscardBackup() {
+    m_DataList->DiscardBackup();
+}
 
 void ZqCRezodeModule::MakeCSVData(int index, std::vector<std::string>& lines) {
     std::unique_ptr<ZqCCSVConverter> converter = ZqCCSVConverter::Create(getCertType());
@@ -329,11 +360,14 @@ void ZqCRezodeModule::GetBatchConvertResult(std::vector<BatchConvertResult>& out
     if (&out != &m_BatchConvertResults) out = m_BatchConvertResults;
 }
 
-void ZqCRezodeModule::AddCSVFileError(const CSVFileError& error) { m_CSVFileErrors.push_back(error); }
+void ZqCRezodeModule::AddCSVFileError(const CSVFileError& error) {
+    m_CSVFileErrors.push_back(error);
+}
 
 void ZqCRezodeModule::GetCSVFileErrorList(std::vector<CSVFileError>& out) const {
     out.clear();
-    for (std::size_t i = 0; i < m_CSVFileErrors.size() && i < kCSVFileErrorListLimit; ++i) out.push_back(m_CSVFileErrors[i]);
+    for (std::size_t i = 0; i < m_CSVFileErrors.size() && i < kCSVFileErrorListLimit; ++i)
+        out.push_back(m_CSVFileErrors[i]);
 }
 
 bool ZqCRezodeModule::saveCSVFileError(const std::string& path) {
@@ -351,7 +385,8 @@ bool ZqCRezodeModule::saveCSVFileError(const std::string& path) {
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     // A read-only file stays as it is, as a file the system refuses to open for writing would.
-    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 ||
+                   ::access(target.c_str(), W_OK) != 0)) {
         PushErrorTrace("ファイルの作成が失敗しました。"_mb, S_ISDIR(existing.st_mode) ? EISDIR : EACCES);
         return false;
     }

@@ -49,7 +49,7 @@ struct CSVFileError {
 };
 
 class ZqCRezodeModule {
-public:
+  public:
     ZqCRezodeModule();
     ZqCRezodeModule(const ZqCRezodeModule&) = delete;
     ZqCRezodeModule& operator=(const ZqCRezodeModule&) = delete;
@@ -77,7 +77,8 @@ public:
                               std::vector<DataKeyMap>& out);
     bool GetContractorDeductionCert(int contractor, int index, DataKeyMap& out);
     int GetContractorDeductionCertCount(int contractor);
-    bool UpsertXML(int index, const std::optional<std::string>& xml, const std::optional<std::string>& resultLine);
+    bool UpsertXML(int index, const std::optional<std::string>& xml,
+                   const std::optional<std::string>& resultLine);
 
     bool AddContractor();
     int GetContractorCount();
@@ -97,7 +98,8 @@ public:
     // Appends every XML that a save run signs; null where there is none.
     void GetAllXMLData(std::vector<std::optional<std::string>>& out);
 
-    void AddBatchConvertResult(const std::optional<std::string>& xml, const std::optional<std::string>& resultLine);
+    void AddBatchConvertResult(const std::optional<std::string>& xml,
+                               const std::optional<std::string>& resultLine);
     void GetBatchConvertResult(std::vector<BatchConvertResult>& out) const;
     void AddCSVFileError(const CSVFileError& error);
     // At most the first 20.
@@ -109,7 +111,7 @@ public:
     // The list in use, for the controller's direct calls.
     ZqIModuleDataList* dataList() { return m_DataList.get(); }
 
-private:
+  private:
     DataKeyMap m_CommonData;
     std::unique_ptr<ZqIModuleDataList> m_DataList;
     int m_OutputType = OUTPUTTYPE_NOT_CHOSEN;

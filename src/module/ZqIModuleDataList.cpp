@@ -6,17 +6,21 @@
 
 std::unique_ptr<ZqIModuleDataList> ZqIModuleDataList::Create(int outputType) {
     switch (outputType) {
-    case 0:
-        return std::make_unique<ZqCModuleRezodeList>();
-    case 1:
-        return std::make_unique<ZqCModuleContractorList>();
-    default:
-        return std::make_unique<ZqCModuleNullList>();
+        case 0:
+            return std::make_unique<ZqCModuleRezodeList>();
+        case 1:
+            return std::make_unique<ZqCModuleContractorList>();
+        default:
+            return std::make_unique<ZqCModuleNullList>();
     }
 }
 
-bool ZqIModuleDataList::GetDeduction(int, int, DataKeyMap&) { return false; }
+bool ZqIModuleDataList::GetDeduction(int, int, DataKeyMap&) {
+    return false;
+}
 
-int ZqIModuleDataList::GetDeductionListCount(int) { return 0; }
+int ZqIModuleDataList::GetDeductionListCount(int) {
+    return 0;
+}
 
 void ZqIModuleDataList::SetContractorDataKeys(const std::vector<DATA_KEY>&) {}

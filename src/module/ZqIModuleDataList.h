@@ -11,7 +11,7 @@
 #include "utility/DataKeyMap.h"
 
 class ZqIModuleDataList {
-public:
+  public:
     // 0 a flat list, 1 a contractor list, anything else the list that holds nothing.
     static std::unique_ptr<ZqIModuleDataList> Create(int outputType);
 

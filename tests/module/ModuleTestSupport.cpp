@@ -5,15 +5,20 @@
 
 namespace module_testing {
 
-void TraceTest::SetUp() { ResetErrorTraceState(); }
+void TraceTest::SetUp() {
+    ResetErrorTraceState();
+}
 
-void TraceTest::TearDown() { ResetErrorTraceState(); }
+void TraceTest::TearDown() {
+    ResetErrorTraceState();
+}
 
 int TraceRecordCount() {
     const std::string trace = PeekErrorTrace();
     const std::string marker = "[行番号："_mb;
     int count = 0;
-    for (std::size_t at = trace.find(marker); at != std::string::npos; at = trace.find(marker, at + 1)) ++count;
+    for (std::size_t at = trace.find(marker); at != std::string::npos; at = trace.find(marker, at + 1))
+        ++count;
     return count;
 }
 

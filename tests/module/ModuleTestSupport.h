@@ -12,7 +12,7 @@
 namespace module_testing {
 
 class TraceTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

@@ -7,13 +7,13 @@
 #include "platform/Cp932.h"
 
 using module_testing::SplitFields;
-using module_testing::TraceHolds;
 using module_testing::TracedOnly;
+using module_testing::TraceHolds;
 
 namespace {
 
 class CSVConverter : public module_testing::TraceTest {
-protected:
+  protected:
     std::unique_ptr<ZqCCSVConverter> converter = ZqCCSVConverter::Create(0);
 };
 
@@ -29,14 +29,16 @@ TEST_F(CSVConverter, EscapesOnlyFieldsThatNeedIt) {
         {"carriage\rreturn", "\"carriage\rreturn\""},
         {"表示", "表示"},
     };
-    for (const auto& [value, field] : cases) EXPECT_EQ(ZqCCSVConverter::escapeCSVField(value), field) << value;
+    for (const auto& [value, field] : cases)
+        EXPECT_EQ(ZqCCSVConverter::escapeCSVField(value), field) << value;
 }
 
 TEST_F(CSVConverter, RecordsTakeCommonItemsTheyLack) {
     std::vector<std::string> lines = {"kept"};
     converter->convertCSVData({{10, "common"}}, {}, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"kept"}));
-    converter->convertCSVData({{10, "common"}, {11, "2024"}, {49, "common title"}}, {{{49, "title"}, {10, ""}}, {}}, lines);
+    converter->convertCSVData({{10, "common"}, {11, "2024"}, {49, "common title"}},
+                              {{{49, "title"}, {10, ""}}, {}}, lines);
     ASSERT_EQ(lines.size(), 3u);
     auto own = SplitFields(lines[1]);
     EXPECT_EQ(own[2], "title");
@@ -132,7 +134,8 @@ TEST_F(CSVConverter, EraDates) {
 }
 
 TEST_F(CSVConverter, GroupingCodes) {
-    const std::pair<unsigned long, std::string> cases[] = {{0, "0000"}, {7, "0007"}, {9999, "9999"}, {10000, "10000"}};
+    const std::pair<unsigned long, std::string> cases[] = {
+        {0, "0000"}, {7, "0007"}, {9999, "9999"}, {10000, "10000"}};
     for (const auto& [number, code] : cases) {
         converter->setGroupingCode(number);
         EXPECT_EQ(converter->getGroupingCode(), code);
@@ -144,7 +147,8 @@ TEST_F(CSVConverter, GroupingCodes) {
 
 TEST_F(CSVConverter, FactoryKnowsNineKinds) {
     const char* codes[] = {"001", "002", "003", "004", "005", "006", "385", "385", "001"};
-    for (int kind = 0; kind <= 8; ++kind) EXPECT_EQ(ZqCCSVConverter::Create(kind)->getCertKindCode(), codes[kind]);
+    for (int kind = 0; kind <= 8; ++kind)
+        EXPECT_EQ(ZqCCSVConverter::Create(kind)->getCertKindCode(), codes[kind]);
     for (int kind : {9, 10, -1}) {
         try {
             ZqCCSVConverter::Create(kind);

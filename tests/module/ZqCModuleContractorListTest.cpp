@@ -11,7 +11,7 @@ using module_testing::TraceRecordCount;
 namespace {
 
 class ContractorList : public module_testing::TraceTest {
-protected:
+  protected:
     // Contractors named "c0", "c1"... each holding one certificate with its name in item 703.
     void addNamed(int count) {
         for (int i = 0; i < count; ++i) {
@@ -36,11 +36,13 @@ TEST_F(ContractorList, NewListHasNothingSelected) {
     DataKeyMap out;
     EXPECT_FALSE(list.GetDeduction(0, out));
     EXPECT_EQ(TraceRecordCount(), 1);
-    EXPECT_TRUE(TraceHolds("SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=0"));
+    EXPECT_TRUE(
+        TraceHolds("SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=0"));
     ResetErrorTraceState();
     EXPECT_EQ(list.GetDeductionListCount(), 0);
     EXPECT_EQ(TraceRecordCount(), 2);
-    EXPECT_TRUE(TraceHolds("SYSTEMERROR: 指定位置のリストデータの取得に失敗しました。 リストサイズ=0, 指定index=0"));
+    EXPECT_TRUE(
+        TraceHolds("SYSTEMERROR: 指定位置のリストデータの取得に失敗しました。 リストサイズ=0, 指定index=0"));
     EXPECT_TRUE(TraceHolds("SYSTEMERROR: 控除証明書リスト件数の取得に失敗しました。"));
 }
 
@@ -65,9 +67,13 @@ TEST_F(ContractorList, WithoutSelectionCertificateOperationsRefuse) {
         std::function<bool()> call;
         const char* message;
     } cases[] = {
-        {[&] { return list.AddDeduction(0, {{1, "a"}}); },
+        {[&] {
+             return list.AddDeduction(0, {{1, "a"}});
+         },
          "SYSTEMERROR: 控除証明書新規追加に失敗しました。選択契約者Indexが未設定です。 index=0"},
-        {[&] { return list.UpdateDeduction(0, {{1, "a"}}); },
+        {[&] {
+             return list.UpdateDeduction(0, {{1, "a"}});
+         },
          "SYSTEMERROR: 控除証明書更新に失敗しました。選択契約者Indexが未設定です。 index=0"},
         {[&] { return list.DeleteDeduction(0); },
          "SYSTEMERROR: 控除証明書削除に失敗しました。選択契約者Indexが未設定です。 index=0"},
@@ -185,7 +191,8 @@ TEST_F(ContractorList, AFailedSelectionClearsTheSelection) {
     EXPECT_EQ(list.GetSelectedContractorIndex(), 0);
     DataKeyMap out;
     EXPECT_FALSE(list.GetDeduction(0, out));
-    EXPECT_TRUE(TraceHolds("SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=0"));
+    EXPECT_TRUE(
+        TraceHolds("SYSTEMERROR: 控除証明書取得に失敗しました。選択契約者Indexが未設定です。 index=0"));
 }
 
 TEST_F(ContractorList, OutOfRangeContractorsLeaveTwoRecords) {
@@ -197,12 +204,15 @@ TEST_F(ContractorList, OutOfRangeContractorsLeaveTwoRecords) {
         std::function<bool()> call;
         const char* message;
     } cases[] = {
-        {[&] { return list.UpdateContractorName(3, "x"); }, "SYSTEMERROR: 契約者名更新に失敗しました。 index=3, name=x"},
+        {[&] { return list.UpdateContractorName(3, "x"); },
+         "SYSTEMERROR: 契約者名更新に失敗しました。 index=3, name=x"},
         {[&] { return list.GetContractor(3, name); }, "SYSTEMERROR: 契約者名取得に失敗しました。 index=3"},
         {[&] { return list.GetDeduction(3, 0, out); },
          "SYSTEMERROR: 控除証明書取得に失敗しました。contractorIndex=3 index=0"},
-        {[&] { return list.GetXML(3, xml); }, "SYSTEMERROR: 控除証明書データ取得(XMLデータ)に失敗しました。 index=3"},
-        {[&] { return list.GetDeductionListCount(3) != 0; }, "SYSTEMERROR: 控除証明書リスト件数の取得に失敗しました。"},
+        {[&] { return list.GetXML(3, xml); },
+         "SYSTEMERROR: 控除証明書データ取得(XMLデータ)に失敗しました。 index=3"},
+        {[&] { return list.GetDeductionListCount(3) != 0; },
+         "SYSTEMERROR: 控除証明書リスト件数の取得に失敗しました。"},
     };
     for (const auto& c : cases) {
         ResetErrorTraceState();

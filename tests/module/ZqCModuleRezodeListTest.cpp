@@ -14,7 +14,7 @@ using module_testing::TraceRecordCount;
 namespace {
 
 class CertificateVector : public module_testing::TraceTest {
-protected:
+  protected:
     // Certificates whose item 1 tells them apart: "a", "b", "c"...
     void fill(const std::vector<std::string>& names) {
         for (const auto& name : names) ASSERT_TRUE(list.AddDeduction(list.GetCount(), {{1, name}}));
@@ -65,7 +65,10 @@ TEST_F(CertificateVector, OutOfRangeIndexesFailWithTheirOwnRecordAndChangeNothin
         const char* message;
     } cases[] = {
         {[&] { return list.GetDeduction(1, out); }, "控除証明書取得に失敗しました。 index=1"},
-        {[&] { return list.UpdateDeduction(1, {{1, "x"}}); }, "控除証明書更新に失敗しました。 index=1"},
+        {[&] {
+             return list.UpdateDeduction(1, {{1, "x"}});
+         },
+         "控除証明書更新に失敗しました。 index=1"},
         {[&] { return list.DeleteDeduction(-1); }, "控除証明書削除に失敗しました。 index=-1"},
         {[&] { return list.UpsertXML(3, "x", "y"); }, "XMLの登録に失敗しました。 index=3"},
         {[&] { return list.GetXML(1, xml); }, "XMLの取得に失敗しました。 index=1"},
@@ -104,7 +107,7 @@ TEST_F(CertificateVector, XmlIsNullUntilStoredAndEndsAtItsFirstNullCharacter) {
 }
 
 class FlatList : public module_testing::TraceTest {
-protected:
+  protected:
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (int i = 0; i < list.GetDeductionListCount(); ++i) {
@@ -189,7 +192,8 @@ TEST_F(FlatList, ClearDropsCertificatesAndTheCopy) {
 TEST(ModuleDataListFactory, MakesTheListOfEachOutputType) {
     EXPECT_NE(dynamic_cast<ZqCModuleRezodeList*>(ZqIModuleDataList::Create(0).get()), nullptr);
     EXPECT_EQ(dynamic_cast<ZqCModuleRezodeList*>(ZqIModuleDataList::Create(1).get()), nullptr);
-    for (int type : {2, 7, -1}) EXPECT_NE(dynamic_cast<ZqCModuleNullList*>(ZqIModuleDataList::Create(type).get()), nullptr);
+    for (int type : {2, 7, -1})
+        EXPECT_NE(dynamic_cast<ZqCModuleNullList*>(ZqIModuleDataList::Create(type).get()), nullptr);
 }
 
 using NullList = module_testing::TraceTest;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,12 +20,13 @@ using module_testing::TraceRecordCount;
 namespace {
 
 class RezodeModule : public module_testing::TraceTest {
-protected:
+  protected:
     // A flat run of life-insurance certificates whose item 50 tells them apart.
     void startFlatRun(int certificates) {
         module.SetCommonData({{1, "0"}, {3, "0"}});
         for (int i = 0; i < certificates; ++i)
-            ASSERT_TRUE(module.InsertDeductionCert(static_cast<unsigned>(i), {{50, std::to_string(i)}, {57, "n"}}));
+            ASSERT_TRUE(
+                module.InsertDeductionCert(static_cast<unsigned>(i), {{50, std::to_string(i)}, {57, "n"}}));
     }
     // A per-contractor run of loan certificates: contractors "c0", "c1"... with `certificates` each.
     void startContractorRun(int contractors, int certificates) {
@@ -38,7 +38,8 @@ protected:
             module.dataList()->UpdateContractorName(c, "c" + std::to_string(c));
             for (int i = 0; i < certificates; ++i)
                 ASSERT_TRUE(module.InsertDeductionCert(
-                    static_cast<unsigned>(i), {{701, "address"}, {702, "c" + std::to_string(c)}, {704, std::to_string(i)}}));
+                    static_cast<unsigned>(i),
+                    {{701, "address"}, {702, "c" + std::to_string(c)}, {704, std::to_string(i)}}));
         }
     }
     std::string errorCode() {
@@ -55,7 +56,8 @@ TEST_F(RezodeModule, BeforeTheOutputTypeIsChosenEverythingIsEmpty) {
     DataKeyMap out;
     EXPECT_FALSE(module.GetDeductionCert(0, out));
     EXPECT_EQ(TraceRecordCount(), 1);
-    EXPECT_TRUE(TraceHolds("控除証明書データ1件取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= 0, index=0"));
+    EXPECT_TRUE(TraceHolds(
+        "控除証明書データ1件取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= 0, index=0"));
     EXPECT_TRUE(TraceHolds("ZqCRezodeModule::GetDeductionCert"));
     EXPECT_FALSE(module.InsertDeductionCert(0, {{1, "a"}}));
 }
@@ -137,7 +139,9 @@ TEST_F(RezodeModule, IndexesOutOfRangeFailWithTheirRecords) {
         std::function<bool()> call;
         const char* message;
     } cases[] = {
-        {[&] { return module.UpdateDeductionCert(1, {{50, "x"}}); },
+        {[&] {
+             return module.UpdateDeductionCert(1, {{50, "x"}});
+         },
          "控除証明書更新に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:1, 位置1"},
         {[&] { return module.DeleteDeductionCert(1); },
          "控除証明書削除に失敗しました。指定位置が控除証明書リストの範囲を超えました。リスト数:1, 位置1"},
@@ -161,8 +165,9 @@ TEST_F(RezodeModule, ListsPagesOfTen) {
     startFlatRun(23);
     std::vector<DataKeyMap> page = {{{1, "stale"}}};
     EXPECT_FALSE(module.GetDeductionCertList({50}, 23, 0, page));
-    EXPECT_TRUE(TraceHolds(
-        "控除証明書データ項目指定範囲取得が失敗しました。登録控除証明書リストの範囲外を指定 : listCnt= 23, start=23, count=10"));
+    EXPECT_TRUE(
+        TraceHolds("控除証明書データ項目指定範囲取得が失敗しました。登録控除証明書リストの範囲外を指定 : "
+                   "listCnt= 23, start=23, count=10"));
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(page[0][1], "stale");
 
@@ -183,7 +188,8 @@ TEST_F(RezodeModule, AKeyMissingFromOneCertificateEmptiesThePage) {
     std::vector<DataKeyMap> page;
     EXPECT_FALSE(module.GetDeductionCertList({50, 58}, 0, 0, page));
     EXPECT_TRUE(page.empty());
-    EXPECT_TRUE(TraceHolds("指定された取得項目が格納されている控除証明書リストに見つかりません。: データKeyNo.58"));
+    EXPECT_TRUE(
+        TraceHolds("指定された取得項目が格納されている控除証明書リストに見つかりません。: データKeyNo.58"));
 }
 
 TEST_F(RezodeModule, ANewNameOnACertificateRenamesItsContractor) {
@@ -326,12 +332,15 @@ TEST_F(RezodeModule, KeepsBatchResultsByteForByteUntilCleared) {
 }
 
 class CSVErrorFile : public RezodeModule {
-protected:
+  protected:
     void addErrors(int count) {
         for (int i = 1; i <= count; ++i)
-            module.AddCSVFileError({std::to_string(i) + "レコード目"_mb, "-", "HCD6000E", "メッセージ"_mb + std::to_string(i)});
+            module.AddCSVFileError(
+                {std::to_string(i) + "レコード目"_mb, "-", "HCD6000E", "メッセージ"_mb + std::to_string(i)});
     }
-    std::string pathText(const std::filesystem::path& path) { return platform::Cp932::fromUtf8(path.string()).value(); }
+    std::string pathText(const std::filesystem::path& path) {
+        return platform::Cp932::fromUtf8(path.string()).value();
+    }
     testing_support::TempFolder folder;
 };
 
@@ -354,9 +363,10 @@ TEST_F(CSVErrorFile, WritesNumberedCp932LinesWithCrLfAndQuotesOnlyWhereNeeded) {
     module.AddCSVFileError({"2レコード目"_mb, "-", "HCD6020E", " 先頭が空白"_mb});
     const auto path = folder.path() / "エラー一覧.csv";
     ASSERT_TRUE(module.saveCSVFileError(pathText(path)));
-    EXPECT_EQ(testing_support::ReadFile(path), "1,1レコード目,3カラム目,値が不正です。\r\n"
-                                               "2,-,-,\"一行目,続き\n二行目\"\"引用\"\"\"\r\n"
-                                               "3,2レコード目,-, 先頭が空白\r\n"_mb);
+    EXPECT_EQ(testing_support::ReadFile(path),
+              "1,1レコード目,3カラム目,値が不正です。\r\n"
+              "2,-,-,\"一行目,続き\n二行目\"\"引用\"\"\"\r\n"
+              "3,2レコード目,-, 先頭が空白\r\n"_mb);
     EXPECT_EQ(TraceRecordCount(), 0);
     EXPECT_EQ(std::filesystem::directory_iterator(folder.path())->path(), path);
 }
