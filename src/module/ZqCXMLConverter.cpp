@@ -16,22 +16,24 @@
 
 namespace {
 
-using Writer = std::function<bool(const DataKeyMap&, std::vector<DATA_KEY>, const std::string&, std::u16string&)>;
+using Writer =
+    std::function<bool(const DataKeyMap&, std::vector<DATA_KEY>, const std::string&, std::u16string&)>;
 
 // The text the program has always given for a lookup that must succeed and did not.
 constexpr const char* kInvalidKey = "invalid map<K, T> key";
 
 const std::map<XmlElementKind, Writer> FormConverterMap = {
-    {1, convText},      {2, convNumber},  {3, convKubunCode}, {4, convKubunCode},
-    {5, convText},      {6, convText},    {7, convNumber},    {8, convText},
-    {9, convNothing},   {10, convTel},    {11, convEraYear},  {12, convEraDate},
+    {1, convText},    {2, convNumber}, {3, convKubunCode}, {4, convKubunCode},
+    {5, convText},    {6, convText},   {7, convNumber},    {8, convText},
+    {9, convNothing}, {10, convTel},   {11, convEraYear},  {12, convEraDate},
 };
 
 // %0 root tag, %1 VR, %2 id, %3 creation date, %4 creator's name, %5 software name.
-const std::string RootElementTemplate = std::string("<%0 xmlns=\"") + kKyotsuNamespace + "\" xmlns:gen=\"" +
-                                        kGeneralNamespace + "\" xmlns:kyo=\"" + kKyotsuNamespace +
-                                        "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" VR=\"%1\" "
-                                        "id=\"%2\" page=\"1\" sakuseiDay=\"%3\" sakuseiNM=\"%4\" softNM=\"%5\">";
+const std::string RootElementTemplate =
+    std::string("<%0 xmlns=\"") + kKyotsuNamespace + "\" xmlns:gen=\"" + kGeneralNamespace +
+    "\" xmlns:kyo=\"" + kKyotsuNamespace +
+    "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" VR=\"%1\" "
+    "id=\"%2\" page=\"1\" sakuseiDay=\"%3\" sakuseiNM=\"%4\" softNM=\"%5\">";
 
 // The template's own placeholders are filled in one pass: a value is never searched again, so an
 // issuer's name holding "%5" stays as typed.
@@ -39,7 +41,8 @@ std::string fillRootTemplate(const std::vector<std::string>& values) {
     std::string out;
     for (std::size_t i = 0; i < RootElementTemplate.size(); ++i) {
         const char next = i + 1 < RootElementTemplate.size() ? RootElementTemplate[i + 1] : '\0';
-        if (RootElementTemplate[i] == '%' && next >= '0' && static_cast<std::size_t>(next - '0') < values.size()) {
+        if (RootElementTemplate[i] == '%' && next >= '0' &&
+            static_cast<std::size_t>(next - '0') < values.size()) {
             out += values[static_cast<std::size_t>(next - '0')];
             ++i;
         } else {
@@ -92,7 +95,9 @@ ZqCXMLConverter::ZqCXMLConverter(const DataKeyMap& data) : m_data(data) {}
 
 ZqCXMLConverter::~ZqCXMLConverter() = default;
 
-std::string ZqCXMLConverter::getXMLStyleSheet() const { return {}; }
+std::string ZqCXMLConverter::getXMLStyleSheet() const {
+    return {};
+}
 
 void ZqCXMLConverter::convertToXML(std::u16string& out) {
     const XmlLayoutRow rootRow = *m_cursor;
@@ -137,8 +142,8 @@ bool ZqCXMLConverter::makeElements(const DataKeyMap& data, int parentLevel, std:
     }
 }
 
-void ZqCXMLConverter::makeDocument(const DataKeyMap& data, const XmlLayoutRow& rootRow, const std::u16string& body,
-                                   std::u16string& out) {
+void ZqCXMLConverter::makeDocument(const DataKeyMap& data, const XmlLayoutRow& rootRow,
+                                   const std::u16string& body, std::u16string& out) {
     const std::string stamp = makeTimeStamp();
     const std::string sakuseiDay = convDateToSakuseiDay(stamp);
     const std::string id = convDateToID(rootRow.tag, stamp);
@@ -152,12 +157,14 @@ std::string makeTimeStamp() {
     // four-digit Western years, and no setting is touched to get them.
     const auto now = platform::Clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
     return buffer;
 }
 
@@ -197,11 +204,20 @@ std::string escapeXMLText(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -232,13 +248,15 @@ std::u16string wrapElement(const std::string& content, const std::string& tag) {
     return wrapElement(platform::Cp932::toUtf16(content), tag);
 }
 
-bool convText(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element) {
+bool convText(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+              std::u16string& element) {
     if (!isPresent(data, keys[0])) return false;
     element = wrapElement(escapeXMLText(data.at(keys[0])), tag);
     return true;
 }
 
-bool convNumber(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element) {
+bool convNumber(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+                std::u16string& element) {
     if (!isPresent(data, keys[0])) return false;
     element = wrapElement(reprintNumber(data.at(keys[0])), tag);
     return true;
@@ -253,9 +271,12 @@ bool convKubunCode(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std
     return true;
 }
 
-bool convNothing(const DataKeyMap&, std::vector<DATA_KEY>, const std::string&, std::u16string&) { return false; }
+bool convNothing(const DataKeyMap&, std::vector<DATA_KEY>, const std::string&, std::u16string&) {
+    return false;
+}
 
-bool convTel(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element) {
+bool convTel(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+             std::u16string& element) {
     // Each part stands by itself; the row is written when any of them is there.
     std::u16string parts = joinParts(data, keys, {"gen:tel1", "gen:tel2", "gen:tel3"}, false);
     if (parts.empty()) return false;

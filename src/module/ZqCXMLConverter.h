@@ -13,7 +13,7 @@ using XmlElementKind = int;
 inline constexpr XmlElementKind kXmlGroupKind = 9;
 
 struct XmlLayoutRow {
-    std::string tag;                 // ASCII, written without a namespace prefix
+    std::string tag;  // ASCII, written without a namespace prefix
     XmlElementKind kind;
     int level;                       // 1 for the root row
     std::vector<DATA_KEY> itemKeys;  // in the order the kind reads them; groups carry a single 0
@@ -22,7 +22,7 @@ struct XmlLayoutRow {
 using XmlLayoutTable = std::vector<XmlLayoutRow>;
 
 class ZqCXMLConverter {
-public:
+  public:
     virtual ~ZqCXMLConverter();
     ZqCXMLConverter(const ZqCXMLConverter&) = delete;
     ZqCXMLConverter& operator=(const ZqCXMLConverter&) = delete;
@@ -33,14 +33,14 @@ public:
 
     virtual std::string getXMLStyleSheet() const;
 
-protected:
+  protected:
     explicit ZqCXMLConverter(const DataKeyMap& data);
 
     const XmlLayoutTable* m_layout = nullptr;
     XmlLayoutTable::const_iterator m_cursor;
     DataKeyMap m_data;
 
-private:
+  private:
     bool makeElements(const DataKeyMap& data, int parentLevel, std::u16string& out);
     static void makeDocument(const DataKeyMap& data, const XmlLayoutRow& rootRow, const std::u16string& body,
                              std::u16string& out);
@@ -61,12 +61,16 @@ std::u16string wrapElement(const std::u16string& content, const std::string& tag
 std::u16string wrapElement(const std::string& content, const std::string& tag);
 
 // The writers of the element kinds: each returns true and sets `element` when it writes.
-bool convText(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element);
-bool convNumber(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element);
+bool convText(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+              std::u16string& element);
+bool convNumber(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+                std::u16string& element);
 bool convKubunCode(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
                    std::u16string& element);
-bool convNothing(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element);
-bool convTel(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag, std::u16string& element);
+bool convNothing(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+                 std::u16string& element);
+bool convTel(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
+             std::u16string& element);
 bool convEraYear(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,
                  std::u16string& element);
 bool convEraDate(const DataKeyMap& data, std::vector<DATA_KEY> keys, const std::string& tag,

@@ -8,7 +8,7 @@
 #include "module/ZqCXMLConverter.h"
 
 class ZqCXMLConverterKGC : public ZqCXMLConverter {
-public:
+  public:
     // Throws the logic error "年分データがありません。" when no edition covers the tax year
     // (items 748 era and 749 year); the window tests' number errors pass through.
     explicit ZqCXMLConverterKGC(const DataKeyMap& record);

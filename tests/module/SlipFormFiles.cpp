@@ -11,7 +11,9 @@ namespace slip_forms {
 namespace {
 
 // The generated files are UTF-8; the captions are held as UTF-8 literals and go there unchanged.
-std::string u8(std::u8string_view text) { return std::string(reinterpret_cast<const char*>(text.data()), text.size()); }
+std::string u8(std::u8string_view text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
 
 constexpr const char* kDsigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
@@ -155,7 +157,8 @@ std::vector<Node> buildChildren(const XmlLayoutTable& table, std::size_t& at, in
         Node node{&table[at++], {}, 1};
         if (node.row->kind == kXmlGroupKind) node.children = buildChildren(table, at, level + 1);
         if (!nodes.empty() && nodes.back().row->tag == node.row->tag) {
-            if (!sameShape(nodes.back(), node)) throw std::logic_error("repeated group differs: " + node.row->tag);
+            if (!sameShape(nodes.back(), node))
+                throw std::logic_error("repeated group differs: " + node.row->tag);
             ++nodes.back().occurs;
         } else {
             nodes.push_back(std::move(node));
@@ -171,7 +174,9 @@ std::vector<Node> bodyOf(const SlipFormEdition& edition) {
     return body;
 }
 
-std::string codeOf(const XmlLayoutRow& row) { return row.tag.substr(2); }
+std::string codeOf(const XmlLayoutRow& row) {
+    return row.tag.substr(2);
+}
 
 std::string captionOf(const XmlLayoutRow& row) {
     if (row.kind == kXmlGroupKind) {
@@ -186,7 +191,9 @@ std::string captionOf(const XmlLayoutRow& row) {
 
 std::string header(const std::string& what) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!-- " + what + " Generated from the slip's layout tables by tests/module/SlipFormFiles.cpp\n"
+           "<!-- " +
+           what +
+           " Generated from the slip's layout tables by tests/module/SlipFormFiles.cpp\n"
            "     (QXZ_REGENERATE_FORMS=1 test_module); do not edit by hand. -->\n";
 }
 
@@ -202,32 +209,47 @@ void schemaElement(const Node& node, const std::string& indent, std::string& out
     const XmlLayoutRow& row = *node.row;
     const std::string open = indent + "<xs:element name=\"" + row.tag + "\"" + occurs(node);
     switch (row.kind) {
-        case 1: case 5: case 6: case 8:
+        case 1:
+        case 5:
+        case 6:
+        case 8:
             out += open + " type=\"xs:string\"/>\n";
             return;
-        case 2: case 7:
+        case 2:
+        case 7:
             out += open + " type=\"xs:long\"/>\n";
             return;
-        case 10: out += open + " type=\"gen:telType\"/>\n"; return;
-        case 11: out += open + " type=\"gen:yyType\"/>\n"; return;
-        case 12: out += open + " type=\"gen:yymmddType\"/>\n"; return;
-        case 3: case 4:
+        case 10:
+            out += open + " type=\"gen:telType\"/>\n";
+            return;
+        case 11:
+            out += open + " type=\"gen:yyType\"/>\n";
+            return;
+        case 12:
+            out += open + " type=\"gen:yymmddType\"/>\n";
+            return;
+        case 3:
+        case 4:
             out += open + ">\n" + indent + "  <xs:complexType>\n" + indent + "    <xs:sequence>\n" + indent +
-                   "      <xs:element name=\"kubun_CD\" type=\"xs:string\"/>\n" + indent + "    </xs:sequence>\n" +
-                   indent + "  </xs:complexType>\n" + indent + "</xs:element>\n";
+                   "      <xs:element name=\"kubun_CD\" type=\"xs:string\"/>\n" + indent +
+                   "    </xs:sequence>\n" + indent + "  </xs:complexType>\n" + indent + "</xs:element>\n";
             return;
         case kXmlGroupKind:
             out += open + ">\n" + indent + "  <xs:complexType>\n" + indent + "    <xs:sequence>\n";
             for (const Node& child : node.children) schemaElement(child, indent + "      ", out);
-            out += indent + "    </xs:sequence>\n" + indent + "  </xs:complexType>\n" + indent + "</xs:element>\n";
+            out += indent + "    </xs:sequence>\n" + indent + "  </xs:complexType>\n" + indent +
+                   "</xs:element>\n";
             return;
-        default: throw std::logic_error("no schema type for kind " + std::to_string(row.kind));
+        default:
+            throw std::logic_error("no schema type for kind " + std::to_string(row.kind));
     }
 }
 
 // ---- stylesheets ---------------------------------------------------------------------------------
 
-std::string levelClass(const XmlLayoutRow& row) { return "l" + std::to_string(row.level); }
+std::string levelClass(const XmlLayoutRow& row) {
+    return "l" + std::to_string(row.level);
+}
 
 // Rows of the HTML table; `path` leads from the context node to the node's parent.
 void styleRows(const Node& node, const std::string& path, const std::string& indent, std::string& out) {
@@ -235,7 +257,8 @@ void styleRows(const Node& node, const std::string& path, const std::string& ind
     const std::string select = path + "k:" + row.tag;
     const std::string caption = captionOf(row);
     if (row.kind == kXmlGroupKind) {
-        const std::string headRow = "<tr class=\"" + levelClass(row) + "\"><th colspan=\"2\">" + caption + "</th></tr>\n";
+        const std::string headRow =
+            "<tr class=\"" + levelClass(row) + "\"><th colspan=\"2\">" + caption + "</th></tr>\n";
         if (node.occurs > 1) {
             // A repeated group is shown once per occurrence in the document.
             out += indent + "<xsl:for-each select=\"" + select + "\">\n" + indent + "  " + headRow;
@@ -249,81 +272,105 @@ void styleRows(const Node& node, const std::string& path, const std::string& ind
     }
     std::string value;
     switch (row.kind) {
-        case 3: case 4: value = "<xsl:value-of select=\"" + select + "/k:kubun_CD\"/>"; break;
-        case 10: value = "<xsl:apply-templates select=\"" + select + "\" mode=\"tel\"/>"; break;
-        case 11: value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraYear\"/>"; break;
-        case 12: value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraDate\"/>"; break;
-        default: value = "<xsl:value-of select=\"" + select + "\"/>";
+        case 3:
+        case 4:
+            value = "<xsl:value-of select=\"" + select + "/k:kubun_CD\"/>";
+            break;
+        case 10:
+            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"tel\"/>";
+            break;
+        case 11:
+            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraYear\"/>";
+            break;
+        case 12:
+            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraDate\"/>";
+            break;
+        default:
+            value = "<xsl:value-of select=\"" + select + "\"/>";
     }
-    out += indent + "<tr class=\"" + levelClass(row) + "\"><th>" + caption + "</th><td>" + value + "</td></tr>\n";
+    out += indent + "<tr class=\"" + levelClass(row) + "\"><th>" + caption + "</th><td>" + value +
+           "</td></tr>\n";
 }
 
 }  // namespace
 
-std::string SchemaFileName(const SlipFormEdition& edition) { return std::string(edition.rootTag) + ".xsd"; }
+std::string SchemaFileName(const SlipFormEdition& edition) {
+    return std::string(edition.rootTag) + ".xsd";
+}
 
 std::string MakeGeneralSchema() {
     std::string out = header("The general namespace's types that the salary withholding slip uses.");
-    out += std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") + kGeneralNamespace +
-           "\"\n           targetNamespace=\"" + kGeneralNamespace +
+    out += std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") +
+           kGeneralNamespace + "\"\n           targetNamespace=\"" + kGeneralNamespace +
            "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">\n";
-    out += "  <xs:simpleType name=\"eraCode\">\n"
-           "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive value=\"9\"/></xs:restriction>\n"
-           "  </xs:simpleType>\n"
-           "  <xs:simpleType name=\"eraYear\">\n"
-           "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive value=\"99\"/></xs:restriction>\n"
-           "  </xs:simpleType>\n"
-           "  <xs:simpleType name=\"month\">\n"
-           "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive value=\"12\"/></xs:restriction>\n"
-           "  </xs:simpleType>\n"
-           "  <xs:simpleType name=\"day\">\n"
-           "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive value=\"31\"/></xs:restriction>\n"
-           "  </xs:simpleType>\n"
-           "  <!-- Each part of a telephone number is written only when it was given. -->\n"
-           "  <xs:complexType name=\"telType\">\n"
-           "    <xs:sequence>\n"
-           "      <xs:element name=\"tel1\" type=\"xs:string\" minOccurs=\"0\"/>\n"
-           "      <xs:element name=\"tel2\" type=\"xs:string\" minOccurs=\"0\"/>\n"
-           "      <xs:element name=\"tel3\" type=\"xs:string\" minOccurs=\"0\"/>\n"
-           "    </xs:sequence>\n"
-           "  </xs:complexType>\n"
-           "  <xs:complexType name=\"yyType\">\n"
-           "    <xs:sequence>\n"
-           "      <xs:element name=\"era\" type=\"eraCode\"/>\n"
-           "      <xs:element name=\"yy\" type=\"eraYear\"/>\n"
-           "    </xs:sequence>\n"
-           "  </xs:complexType>\n"
-           "  <xs:complexType name=\"yymmddType\">\n"
-           "    <xs:sequence>\n"
-           "      <xs:element name=\"era\" type=\"eraCode\"/>\n"
-           "      <xs:element name=\"yy\" type=\"eraYear\"/>\n"
-           "      <xs:element name=\"mm\" type=\"month\"/>\n"
-           "      <xs:element name=\"dd\" type=\"day\"/>\n"
-           "    </xs:sequence>\n"
-           "  </xs:complexType>\n"
-           "</xs:schema>\n";
+    out +=
+        "  <xs:simpleType name=\"eraCode\">\n"
+        "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive "
+        "value=\"9\"/></xs:restriction>\n"
+        "  </xs:simpleType>\n"
+        "  <xs:simpleType name=\"eraYear\">\n"
+        "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive "
+        "value=\"99\"/></xs:restriction>\n"
+        "  </xs:simpleType>\n"
+        "  <xs:simpleType name=\"month\">\n"
+        "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive "
+        "value=\"12\"/></xs:restriction>\n"
+        "  </xs:simpleType>\n"
+        "  <xs:simpleType name=\"day\">\n"
+        "    <xs:restriction base=\"xs:int\"><xs:minInclusive value=\"1\"/><xs:maxInclusive "
+        "value=\"31\"/></xs:restriction>\n"
+        "  </xs:simpleType>\n"
+        "  <!-- Each part of a telephone number is written only when it was given. -->\n"
+        "  <xs:complexType name=\"telType\">\n"
+        "    <xs:sequence>\n"
+        "      <xs:element name=\"tel1\" type=\"xs:string\" minOccurs=\"0\"/>\n"
+        "      <xs:element name=\"tel2\" type=\"xs:string\" minOccurs=\"0\"/>\n"
+        "      <xs:element name=\"tel3\" type=\"xs:string\" minOccurs=\"0\"/>\n"
+        "    </xs:sequence>\n"
+        "  </xs:complexType>\n"
+        "  <xs:complexType name=\"yyType\">\n"
+        "    <xs:sequence>\n"
+        "      <xs:element name=\"era\" type=\"eraCode\"/>\n"
+        "      <xs:element name=\"yy\" type=\"eraYear\"/>\n"
+        "    </xs:sequence>\n"
+        "  </xs:complexType>\n"
+        "  <xs:complexType name=\"yymmddType\">\n"
+        "    <xs:sequence>\n"
+        "      <xs:element name=\"era\" type=\"eraCode\"/>\n"
+        "      <xs:element name=\"yy\" type=\"eraYear\"/>\n"
+        "      <xs:element name=\"mm\" type=\"month\"/>\n"
+        "      <xs:element name=\"dd\" type=\"day\"/>\n"
+        "    </xs:sequence>\n"
+        "  </xs:complexType>\n"
+        "</xs:schema>\n";
     return out;
 }
 
 std::string MakeSchema(const SlipFormEdition& edition) {
     const XmlLayoutRow& root = edition.layout.front();
     std::string out = header("Salary withholding slip, form edition " + root.tag + ".");
-    out += std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") + kKyotsuNamespace +
-           "\"\n           xmlns:gen=\"" + kGeneralNamespace + "\" targetNamespace=\"" + kKyotsuNamespace +
+    out += std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") +
+           kKyotsuNamespace + "\"\n           xmlns:gen=\"" + kGeneralNamespace + "\" targetNamespace=\"" +
+           kKyotsuNamespace +
            "\"\n           elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">\n";
-    out += std::string("  <xs:import namespace=\"") + kGeneralNamespace + "\" schemaLocation=\"general.xsd\"/>\n";
+    out += std::string("  <xs:import namespace=\"") + kGeneralNamespace +
+           "\" schemaLocation=\"general.xsd\"/>\n";
     out += "  <xs:element name=\"" + root.tag + "\">\n    <xs:complexType>\n      <xs:sequence>\n";
     for (const Node& node : bodyOf(edition)) schemaElement(node, "        ", out);
-    out += std::string("        <!-- The enveloped signature is added as the last child when the file is signed. -->\n"
-                       "        <xs:any namespace=\"") + kDsigNamespace + "\" processContents=\"lax\" minOccurs=\"0\"/>\n";
-    out += "      </xs:sequence>\n"
-           "      <xs:attribute name=\"VR\" type=\"xs:string\" fixed=\"1.0\" use=\"required\"/>\n"
-           "      <xs:attribute name=\"id\" type=\"xs:ID\" use=\"required\"/>\n"
-           "      <xs:attribute name=\"page\" type=\"xs:positiveInteger\" use=\"required\"/>\n"
-           "      <xs:attribute name=\"sakuseiDay\" type=\"xs:date\" use=\"required\"/>\n"
-           "      <xs:attribute name=\"sakuseiNM\" type=\"xs:string\" use=\"required\"/>\n"
-           "      <xs:attribute name=\"softNM\" type=\"xs:string\" use=\"required\"/>\n"
-           "    </xs:complexType>\n  </xs:element>\n</xs:schema>\n";
+    out +=
+        std::string(
+            "        <!-- The enveloped signature is added as the last child when the file is signed. -->\n"
+            "        <xs:any namespace=\"") +
+        kDsigNamespace + "\" processContents=\"lax\" minOccurs=\"0\"/>\n";
+    out +=
+        "      </xs:sequence>\n"
+        "      <xs:attribute name=\"VR\" type=\"xs:string\" fixed=\"1.0\" use=\"required\"/>\n"
+        "      <xs:attribute name=\"id\" type=\"xs:ID\" use=\"required\"/>\n"
+        "      <xs:attribute name=\"page\" type=\"xs:positiveInteger\" use=\"required\"/>\n"
+        "      <xs:attribute name=\"sakuseiDay\" type=\"xs:date\" use=\"required\"/>\n"
+        "      <xs:attribute name=\"sakuseiNM\" type=\"xs:string\" use=\"required\"/>\n"
+        "      <xs:attribute name=\"softNM\" type=\"xs:string\" use=\"required\"/>\n"
+        "    </xs:complexType>\n  </xs:element>\n</xs:schema>\n";
     return out;
 }
 
@@ -331,58 +378,89 @@ std::string MakeStyleSheet(const SlipFormEdition& edition) {
     const XmlLayoutRow& root = edition.layout.front();
     const std::string title = u8(u8"給与所得の源泉徴収票");
     std::string out = header("Display of the salary withholding slip, form edition " + root.tag + ".");
-    out += std::string("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"\n"
-                       "                xmlns:k=\"") + kKyotsuNamespace + "\" xmlns:gen=\"" + kGeneralNamespace +
+    out += std::string(
+               "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"\n"
+               "                xmlns:k=\"") +
+           kKyotsuNamespace + "\" xmlns:gen=\"" + kGeneralNamespace +
            "\"\n                exclude-result-prefixes=\"k gen\">\n";
-    out += "  <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"no\"/>\n"
-           "  <xsl:template match=\"/\">\n"
-           "    <html>\n"
-           "      <head>\n"
-           "        <meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n"
-           "        <title>" + title + "</title>\n"
-           "        <style>table { border-collapse: collapse; } th, td { border: 1px solid #888; padding: 2px 6px; "
-           "text-align: left; } .l3 th { padding-left: 1.5em; } .l4 th { padding-left: 3em; } "
-           ".l5 th { padding-left: 4.5em; }</style>\n"
-           "      </head>\n"
-           "      <body>\n"
-           "        <xsl:apply-templates select=\"k:" + root.tag + "\"/>\n"
-           "      </body>\n"
-           "    </html>\n"
-           "  </xsl:template>\n";
-    out += "  <xsl:template match=\"k:" + root.tag + "\">\n"
-           "    <h1>" + title + "</h1>\n"
+    out +=
+        "  <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"no\"/>\n"
+        "  <xsl:template match=\"/\">\n"
+        "    <html>\n"
+        "      <head>\n"
+        "        <meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n"
+        "        <title>" +
+        title +
+        "</title>\n"
+        "        <style>table { border-collapse: collapse; } th, td { border: 1px solid #888; padding: 2px "
+        "6px; "
+        "text-align: left; } .l3 th { padding-left: 1.5em; } .l4 th { padding-left: 3em; } "
+        ".l5 th { padding-left: 4.5em; }</style>\n"
+        "      </head>\n"
+        "      <body>\n"
+        "        <xsl:apply-templates select=\"k:" +
+        root.tag +
+        "\"/>\n"
+        "      </body>\n"
+        "    </html>\n"
+        "  </xsl:template>\n";
+    out += "  <xsl:template match=\"k:" + root.tag +
+           "\">\n"
+           "    <h1>" +
+           title +
+           "</h1>\n"
            "    <table>\n"
-           "      <tr class=\"l2\"><th>" + u8(u8"作成日") + "</th><td><xsl:value-of select=\"@sakuseiDay\"/></td></tr>\n"
-           "      <tr class=\"l2\"><th>" + u8(u8"作成者") + "</th><td><xsl:value-of select=\"@sakuseiNM\"/></td></tr>\n";
+           "      <tr class=\"l2\"><th>" +
+           u8(u8"作成日") +
+           "</th><td><xsl:value-of select=\"@sakuseiDay\"/></td></tr>\n"
+           "      <tr class=\"l2\"><th>" +
+           u8(u8"作成者") + "</th><td><xsl:value-of select=\"@sakuseiNM\"/></td></tr>\n";
     for (const Node& node : bodyOf(edition)) styleRows(node, "", "      ", out);
     out += "    </table>\n  </xsl:template>\n";
-    out += "  <xsl:template name=\"eraName\">\n"
-           "    <xsl:param name=\"code\"/>\n"
-           "    <xsl:choose>\n"
-           "      <xsl:when test=\"$code = 1\">" + u8(u8"明治") + "</xsl:when>\n"
-           "      <xsl:when test=\"$code = 2\">" + u8(u8"大正") + "</xsl:when>\n"
-           "      <xsl:when test=\"$code = 3\">" + u8(u8"昭和") + "</xsl:when>\n"
-           "      <xsl:when test=\"$code = 4\">" + u8(u8"平成") + "</xsl:when>\n"
-           "      <xsl:when test=\"$code = 5\">" + u8(u8"令和") + "</xsl:when>\n"
-           "      <xsl:otherwise><xsl:value-of select=\"$code\"/></xsl:otherwise>\n"
-           "    </xsl:choose>\n"
-           "  </xsl:template>\n"
-           "  <xsl:template match=\"*\" mode=\"eraYear\">\n"
-           "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" select=\"gen:era\"/></xsl:call-template>\n"
-           "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" + u8(u8"年") + "</xsl:text>\n"
-           "  </xsl:template>\n"
-           "  <xsl:template match=\"*\" mode=\"eraDate\">\n"
-           "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" select=\"gen:era\"/></xsl:call-template>\n"
-           "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" + u8(u8"年") + "</xsl:text><xsl:value-of select=\"gen:mm\"/><xsl:text>" +
-           u8(u8"月") + "</xsl:text><xsl:value-of select=\"gen:dd\"/><xsl:text>" + u8(u8"日") + "</xsl:text>\n"
-           "  </xsl:template>\n"
-           "  <xsl:template match=\"*\" mode=\"tel\">\n"
-           "    <xsl:for-each select=\"gen:tel1 | gen:tel2 | gen:tel3\">\n"
-           "      <xsl:if test=\"position() &gt; 1\"><xsl:text>-</xsl:text></xsl:if>\n"
-           "      <xsl:value-of select=\".\"/>\n"
-           "    </xsl:for-each>\n"
-           "  </xsl:template>\n"
-           "</xsl:stylesheet>\n";
+    out +=
+        "  <xsl:template name=\"eraName\">\n"
+        "    <xsl:param name=\"code\"/>\n"
+        "    <xsl:choose>\n"
+        "      <xsl:when test=\"$code = 1\">" +
+        u8(u8"明治") +
+        "</xsl:when>\n"
+        "      <xsl:when test=\"$code = 2\">" +
+        u8(u8"大正") +
+        "</xsl:when>\n"
+        "      <xsl:when test=\"$code = 3\">" +
+        u8(u8"昭和") +
+        "</xsl:when>\n"
+        "      <xsl:when test=\"$code = 4\">" +
+        u8(u8"平成") +
+        "</xsl:when>\n"
+        "      <xsl:when test=\"$code = 5\">" +
+        u8(u8"令和") +
+        "</xsl:when>\n"
+        "      <xsl:otherwise><xsl:value-of select=\"$code\"/></xsl:otherwise>\n"
+        "    </xsl:choose>\n"
+        "  </xsl:template>\n"
+        "  <xsl:template match=\"*\" mode=\"eraYear\">\n"
+        "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" "
+        "select=\"gen:era\"/></xsl:call-template>\n"
+        "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" +
+        u8(u8"年") +
+        "</xsl:text>\n"
+        "  </xsl:template>\n"
+        "  <xsl:template match=\"*\" mode=\"eraDate\">\n"
+        "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" "
+        "select=\"gen:era\"/></xsl:call-template>\n"
+        "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" +
+        u8(u8"年") + "</xsl:text><xsl:value-of select=\"gen:mm\"/><xsl:text>" + u8(u8"月") +
+        "</xsl:text><xsl:value-of select=\"gen:dd\"/><xsl:text>" + u8(u8"日") +
+        "</xsl:text>\n"
+        "  </xsl:template>\n"
+        "  <xsl:template match=\"*\" mode=\"tel\">\n"
+        "    <xsl:for-each select=\"gen:tel1 | gen:tel2 | gen:tel3\">\n"
+        "      <xsl:if test=\"position() &gt; 1\"><xsl:text>-</xsl:text></xsl:if>\n"
+        "      <xsl:value-of select=\".\"/>\n"
+        "    </xsl:for-each>\n"
+        "  </xsl:template>\n"
+        "</xsl:stylesheet>\n";
     return out;
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::filesystem::path SourceRoot() { return std::filesystem::path(QXZ_TEST_DATA_DIR).parent_path().parent_path(); }
+std::filesystem::path SourceRoot() {
+    return std::filesystem::path(QXZ_TEST_DATA_DIR).parent_path().parent_path();
+}
 
 bool Regenerating() {
     const char* flag = std::getenv("QXZ_REGENERATE_FORMS");

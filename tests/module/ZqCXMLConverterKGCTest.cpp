@@ -1,5 +1,3 @@
-#include "module/ZqCXMLConverterKGC.h"
-
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxslt/transform.h>
@@ -13,6 +11,7 @@
 #include <stdexcept>
 
 #include "module/SlipTestSupport.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "platform/Cp932.h"
 #include "support/TestEnvironment.h"
 
@@ -39,7 +38,9 @@ const std::map<std::string, std::pair<const char*, const char*>> kTaxYears = {
     {"TEG107", {"5", "4"}},  {"TEG108", {"5", "5"}},
 };
 
-DataKeyMap TaxYear(const std::string& era, const std::string& year) { return {{748, era}, {749, year}}; }
+DataKeyMap TaxYear(const std::string& era, const std::string& year) {
+    return {{748, era}, {749, year}};
+}
 
 std::string Convert(const DataKeyMap& items) {
     ZqCXMLConverterKGC writer(items);
@@ -71,12 +72,24 @@ DataKeyMap FullSlip(const SlipFormEdition& edition) {
         const DATA_KEY key = row.itemKeys[0];
         std::vector<std::string> values;
         switch (row.kind) {
-            case 2: case 7: values = {std::to_string(key * 100)}; break;
-            case 3: case 4: values = {"1"}; break;
-            case 10: values = {"03", "1234", "5678"}; break;
-            case 11: break;  // the tax year, set above
-            case 12: values = {"4", "30", "03", "15"}; break;
-            default: values = {"山田　\"太郎\" 'A&B'"_mb};
+            case 2:
+            case 7:
+                values = {std::to_string(key * 100)};
+                break;
+            case 3:
+            case 4:
+                values = {"1"};
+                break;
+            case 10:
+                values = {"03", "1234", "5678"};
+                break;
+            case 11:
+                break;  // the tax year, set above
+            case 12:
+                values = {"4", "30", "03", "15"};
+                break;
+            default:
+                values = {"山田　\"太郎\" 'A&B'"_mb};
         }
         for (std::size_t i = 0; i < values.size(); ++i) items[row.itemKeys[i]] = values[i];
     }
@@ -111,7 +124,8 @@ std::string TransformToHtml(const std::filesystem::path& styleSheet, const std::
         xmlDocPtr result = xsltApplyStylesheet(sheet, document, nullptr);
         xmlChar* bytes = nullptr;
         int length = 0;
-        if (result != nullptr && xsltSaveResultToString(&bytes, &length, result, sheet) == 0 && bytes != nullptr) {
+        if (result != nullptr && xsltSaveResultToString(&bytes, &length, result, sheet) == 0 &&
+            bytes != nullptr) {
             html.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
         }
         xmlFree(bytes);
@@ -130,10 +144,10 @@ TEST(ZqCXMLConverterKGC, PicksTheEditionByTaxYearAtEveryWindowEdge) {
         const char* year;
         const char* edition;  // nullptr: no edition
     } cases[] = {
-        {"4", "27", nullptr},  {"4", "28", "TEG104"}, {"4", "29", "TEG104"}, {"4", "30", "TEG105"},
-        {"4", "31", "TEG105"}, {"5", "1", "TEG105"},  {"5", "2", "TEG106"},  {"5", "3", "TEG106"},
-        {"5", "4", "TEG107"},  {"5", "5", "TEG108"},  {"5", "12", "TEG108"}, {"6", "1", "TEG108"},
-        {"9", "99", "TEG108"}, {"9", "100", nullptr}, {"10", "1", nullptr},  {"3", "64", nullptr},
+        {"4", "27", nullptr},  {"4", "28", "TEG104"}, {"4", "29", "TEG104"},  {"4", "30", "TEG105"},
+        {"4", "31", "TEG105"}, {"5", "1", "TEG105"},  {"5", "2", "TEG106"},   {"5", "3", "TEG106"},
+        {"5", "4", "TEG107"},  {"5", "5", "TEG108"},  {"5", "12", "TEG108"},  {"6", "1", "TEG108"},
+        {"9", "99", "TEG108"}, {"9", "100", nullptr}, {"10", "1", nullptr},   {"3", "64", nullptr},
         {"", "5", nullptr},    {"5", "", nullptr},    {" 5", "05", "TEG108"},
     };
     PinnedClock clock(TokyoTime(2024, 3, 1, 9, 0, 0, 0));
@@ -151,8 +165,9 @@ TEST(ZqCXMLConverterKGC, PicksTheEditionByTaxYearAtEveryWindowEdge) {
         }
         const std::string edition = c.edition;
         const std::string out = Convert(items);
-        const std::string head = "<?xml-stylesheet type=\"text/xsl\" href=\"https://www.pelmo.example/xsl/1.0/CM" +
-                                 edition + "-001.xsl\"?><" + edition + " xmlns=";
+        const std::string head =
+            "<?xml-stylesheet type=\"text/xsl\" href=\"https://www.pelmo.example/xsl/1.0/CM" + edition +
+            "-001.xsl\"?><" + edition + " xmlns=";
         EXPECT_EQ(out.substr(0, head.size()), head) << c.era << "/" << c.year;
         ZqCXMLConverterKGC writer(items);
         EXPECT_EQ(writer.getXMLStyleSheet(), head.substr(0, head.find("?>") + 2));
@@ -176,19 +191,20 @@ TEST(ZqCXMLConverterKGC, EachTableHasItsCountsByKindAndLevel) {
     using Counts = std::map<int, int>;
     const Counts newerLevels{{1, 1}, {2, 43}, {3, 70}, {4, 12}, {5, 2}};
     const Counts olderLevels{{1, 1}, {2, 41}, {3, 70}, {4, 14}, {5, 2}};
-    const Counts kinds108{{1, 2}, {2, 25}, {3, 20}, {4, 6}, {5, 10}, {6, 11},
-                          {7, 13}, {8, 6}, {9, 29}, {10, 1}, {11, 1}, {12, 4}};
-    const Counts kinds106{{1, 2}, {2, 25}, {3, 24}, {4, 2}, {5, 10}, {6, 11},
-                          {7, 13}, {8, 6}, {9, 29}, {10, 1}, {11, 1}, {12, 4}};
-    const Counts kinds104{{1, 2}, {2, 23}, {3, 25}, {4, 2}, {5, 10}, {6, 11},
-                          {7, 13}, {8, 6}, {9, 30}, {10, 1}, {11, 1}, {12, 4}};
+    const Counts kinds108{{1, 2},  {2, 25}, {3, 20}, {4, 6},  {5, 10}, {6, 11},
+                          {7, 13}, {8, 6},  {9, 29}, {10, 1}, {11, 1}, {12, 4}};
+    const Counts kinds106{{1, 2},  {2, 25}, {3, 24}, {4, 2},  {5, 10}, {6, 11},
+                          {7, 13}, {8, 6},  {9, 29}, {10, 1}, {11, 1}, {12, 4}};
+    const Counts kinds104{{1, 2},  {2, 23}, {3, 25}, {4, 2},  {5, 10}, {6, 11},
+                          {7, 13}, {8, 6},  {9, 30}, {10, 1}, {11, 1}, {12, 4}};
     const struct {
         const char* edition;
         const Counts& kinds;
         const Counts& levels;
     } cases[] = {
-        {"TEG104", kinds104, olderLevels}, {"TEG105", kinds104, olderLevels}, {"TEG106", kinds106, newerLevels},
-        {"TEG107", kinds106, newerLevels}, {"TEG108", kinds108, newerLevels},
+        {"TEG104", kinds104, olderLevels}, {"TEG105", kinds104, olderLevels},
+        {"TEG106", kinds106, newerLevels}, {"TEG107", kinds106, newerLevels},
+        {"TEG108", kinds108, newerLevels},
     };
     for (const auto& c : cases) {
         const XmlLayoutTable& table = Edition(c.edition).layout;
@@ -206,7 +222,7 @@ TEST(ZqCXMLConverterKGC, EachTableHasItsCountsByKindAndLevel) {
 TEST(ZqCXMLConverterKGC, EachTableKeepsTheWritersRulesAndItsItems) {
     const std::map<std::string, std::string> prefixes{
         {"TEG104", "ZF"}, {"TEG105", "ZI"}, {"TEG106", "ZK"}, {"TEG107", "ZO"}, {"TEG108", "ZP"}};
-    const std::map<int, std::size_t> keysByKind{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1},
+    const std::map<int, std::size_t> keysByKind{{1, 1}, {2, 1}, {3, 1}, {4, 1},  {5, 1},  {6, 1},
                                                 {7, 1}, {8, 1}, {9, 1}, {10, 3}, {11, 2}, {12, 4}};
     for (const SlipFormEdition& edition : SlipFormEditions()) {
         const std::string name = edition.rootTag;
@@ -224,19 +240,25 @@ TEST(ZqCXMLConverterKGC, EachTableKeepsTheWritersRulesAndItsItems) {
             EXPECT_EQ(row.tag.size(), 8u) << row.tag;
             EXPECT_EQ(row.tag.substr(0, 2), prefixes.at(name)) << row.tag;
             EXPECT_GE(row.level, 2) << row.tag;
-            if (before.kind == kXmlGroupKind) EXPECT_EQ(row.level, before.level + 1) << row.tag;
-            else EXPECT_LE(row.level, before.level) << row.tag;
+            if (before.kind == kXmlGroupKind)
+                EXPECT_EQ(row.level, before.level + 1) << row.tag;
+            else
+                EXPECT_LE(row.level, before.level) << row.tag;
             EXPECT_EQ(row.itemKeys.size(), keysByKind.at(row.kind)) << row.tag;
             if (row.kind == kXmlGroupKind) {
                 EXPECT_EQ(row.itemKeys, std::vector<DATA_KEY>{0}) << row.tag;
                 continue;
             }
-            for (DATA_KEY key : row.itemKeys) EXPECT_TRUE(items.insert(key).second) << name << " item " << key;
+            for (DATA_KEY key : row.itemKeys)
+                EXPECT_TRUE(items.insert(key).second) << name << " item " << key;
         }
         EXPECT_NE(table.back().kind, kXmlGroupKind);
-        for (DATA_KEY key : {818, 819, 820, 833, 834, 835}) EXPECT_EQ(items.count(key), 0u) << name << " " << key;
-        for (DATA_KEY key : {798, 799, 859, 860}) EXPECT_EQ(items.count(key), newer ? 1u : 0u) << name << " " << key;
-        for (DATA_KEY key : {855, 856, 857}) EXPECT_EQ(items.count(key), newer ? 0u : 1u) << name << " " << key;
+        for (DATA_KEY key : {818, 819, 820, 833, 834, 835})
+            EXPECT_EQ(items.count(key), 0u) << name << " " << key;
+        for (DATA_KEY key : {798, 799, 859, 860})
+            EXPECT_EQ(items.count(key), newer ? 1u : 0u) << name << " " << key;
+        for (DATA_KEY key : {855, 856, 857})
+            EXPECT_EQ(items.count(key), newer ? 0u : 1u) << name << " " << key;
     }
 }
 
@@ -276,8 +298,9 @@ TEST(ZqCXMLConverterKGC, OlderEditionsDifferFromTheNewestAsTheFormsDid) {
     EXPECT_EQ(teg104[72].tag, "ZFG10000");  // row 73
     EXPECT_EQ(teg104[73].tag, "ZFH10000");  // row 74
     EXPECT_EQ(teg104[76].kind, 3);          // row 77, the first slot's class
-    const std::vector<std::pair<std::size_t, std::string>> rows108{
-        {73, "ZPJ10000"}, {74, "ZPK10000"}, {75, "ZPH10000"}, {113, "ZPU00070"}, {114, "ZPU00090"}, {127, "ZPX00030"}};
+    const std::vector<std::pair<std::size_t, std::string>> rows108{{73, "ZPJ10000"},  {74, "ZPK10000"},
+                                                                   {75, "ZPH10000"},  {113, "ZPU00070"},
+                                                                   {114, "ZPU00090"}, {127, "ZPX00030"}};
     for (const auto& [index, tag] : rows108) EXPECT_EQ(teg108[index].tag, tag) << "row " << index + 1;
     EXPECT_EQ(teg108[113].itemKeys, std::vector<DATA_KEY>{859});
     EXPECT_EQ(teg108[114].itemKeys, std::vector<DATA_KEY>{860});
@@ -287,39 +310,57 @@ TEST(ZqCXMLConverterKGC, OlderEditionsDifferFromTheNewestAsTheFormsDid) {
 TEST(ZqCXMLConverterKGC, APayerOnlySlipWritesTheFixedItemsTheYearAndThePayer) {
     PinnedClock clock(TokyoTime(2024, 3, 2, 9, 0, 0, 0));
     DataKeyMap items = TaxYear("5", "5");
-    items.insert({{10, "見本商事"_mb}, {750, "東京都"_mb}, {751, "見本商事"_mb}, {752, "03"}, {753, "1234"}, {754, "5678"}});
+    items.insert({{10, "見本商事"_mb},
+                  {750, "東京都"_mb},
+                  {751, "見本商事"_mb},
+                  {752, "03"},
+                  {753, "1234"},
+                  {754, "5678"}});
     const std::string out = Convert(items);
-    EXPECT_EQ(out,
-              "<?xml-stylesheet type=\"text/xsl\" href=\"https://www.pelmo.example/xsl/1.0/CMTEG108-001.xsl\"?>"
-              "<TEG108 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" xmlns:gen=\"http://www.pelmo.example/XSD/general\" "
-              "xmlns:kyo=\"http://www.pelmo.example/XSD/kyotsu\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-              "VR=\"1.0\" id=\"TEG10824030209000000001\" page=\"1\" sakuseiDay=\"2024-03-02\" sakuseiNM=\"見本商事\" "
-              "softNM=\"viravover\">"
-              "<ZPA00000>給与所得の源泉徴収票</ZPA00000>"
-              "<ZPB00000><gen:era>5</gen:era><gen:yy>5</gen:yy></ZPB00000>"
-              "<ZPQ00000><ZPQ00020>電子交付</ZPQ00020></ZPQ00000>"
-              "<ZPX00000><ZPX00010>東京都</ZPX00010><ZPX00020>見本商事</ZPX00020>"
-              "<ZPX00030><gen:tel1>03</gen:tel1><gen:tel2>1234</gen:tel2><gen:tel3>5678</gen:tel3></ZPX00030>"
-              "</ZPX00000></TEG108>");
+    EXPECT_EQ(
+        out,
+        "<?xml-stylesheet type=\"text/xsl\" href=\"https://www.pelmo.example/xsl/1.0/CMTEG108-001.xsl\"?>"
+        "<TEG108 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" "
+        "xmlns:gen=\"http://www.pelmo.example/XSD/general\" "
+        "xmlns:kyo=\"http://www.pelmo.example/XSD/kyotsu\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "VR=\"1.0\" id=\"TEG10824030209000000001\" page=\"1\" sakuseiDay=\"2024-03-02\" "
+        "sakuseiNM=\"見本商事\" "
+        "softNM=\"viravover\">"
+        "<ZPA00000>給与所得の源泉徴収票</ZPA00000>"
+        "<ZPB00000><gen:era>5</gen:era><gen:yy>5</gen:yy></ZPB00000>"
+        "<ZPQ00000><ZPQ00020>電子交付</ZPQ00020></ZPQ00000>"
+        "<ZPX00000><ZPX00010>東京都</ZPX00010><ZPX00020>見本商事</ZPX00020>"
+        "<ZPX00030><gen:tel1>03</gen:tel1><gen:tel2>1234</gen:tel2><gen:tel3>5678</gen:tel3></ZPX00030>"
+        "</ZPX00000></TEG108>");
 }
 
 TEST(ZqCXMLConverterKGC, TheFixedItemsReplaceWhatTheSlipHeld) {
     PinnedClock clock(TokyoTime(2024, 3, 3, 9, 0, 0, 0));
     DataKeyMap items = TaxYear("5", "4");
     items.insert({{10, ""}, {747, "other"}, {790, ""}});
-    EXPECT_EQ(Body(Convert(items)),
-              "<ZOA00000>給与所得の源泉徴収票</ZOA00000><ZOB00000><gen:era>5</gen:era><gen:yy>4</gen:yy></ZOB00000>"
-              "<ZOQ00000><ZOQ00020>電子交付</ZOQ00020></ZOQ00000>");
+    EXPECT_EQ(
+        Body(Convert(items)),
+        "<ZOA00000>給与所得の源泉徴収票</ZOA00000><ZOB00000><gen:era>5</gen:era><gen:yy>4</gen:yy></ZOB00000>"
+        "<ZOQ00000><ZOQ00020>電子交付</ZOQ00020></ZOQ00000>");
 }
 
 TEST(ZqCXMLConverterKGC, DependantSlotsCollapseToThoseThatHoldSomething) {
     PinnedClock clock(TokyoTime(2024, 3, 4, 9, 0, 0, 0));
     DataKeyMap items = TaxYear("5", "6");
-    items.insert({{10, "x"}, {821, "ｲﾁ"_mb}, {822, "一"_mb}, {823, "1"}, {824, ""}, {825, ""}, {826, ""},
-                  {829, "3"}, {845, "ﾖﾝ"_mb}});
+    items.insert({{10, "x"},
+                  {821, "ｲﾁ"_mb},
+                  {822, "一"_mb},
+                  {823, "1"},
+                  {824, ""},
+                  {825, ""},
+                  {826, ""},
+                  {829, "3"},
+                  {845, "ﾖﾝ"_mb}});
     const std::string body = Body(Convert(items));
     const std::string dependants =
-        "<ZPH10000><ZPH10010>ｲﾁ</ZPH10010><ZPH10020>一</ZPH10020><ZPH10030><kubun_CD>1</kubun_CD></ZPH10030></ZPH10000>"
+        "<ZPH10000><ZPH10010>ｲﾁ</ZPH10010><ZPH10020>一</ZPH10020><ZPH10030><kubun_CD>1</kubun_CD></"
+        "ZPH10030></ZPH10000>"
         "<ZPH10000><ZPH10030><kubun_CD>3</kubun_CD></ZPH10030></ZPH10000>"
         "<ZPI10000><ZPI10010>ﾖﾝ</ZPI10010></ZPI10000>";
     EXPECT_NE(body.find(dependants), std::string::npos) << body;
@@ -328,26 +369,29 @@ TEST(ZqCXMLConverterKGC, DependantSlotsCollapseToThoseThatHoldSomething) {
 }
 
 TEST(ZqCXMLConverterKGC, TheWidowAndSingleParentClassesFollowTheEdition) {
-    const DataKeyMap classes{{10, "x"},   {798, "480000"}, {799, "150000"}, {855, "1"},
-                             {856, "2"},  {857, "3"},      {859, "4"},      {860, "5"}};
+    const DataKeyMap classes{{10, "x"},  {798, "480000"}, {799, "150000"}, {855, "1"},
+                             {856, "2"}, {857, "3"},      {859, "4"},      {860, "5"}};
     PinnedClock clock(TokyoTime(2024, 3, 5, 9, 0, 0, 0));
     DataKeyMap heisei30 = classes;
     heisei30.merge(TaxYear("4", "30"));
     const std::string older = Body(Convert(heisei30));
     EXPECT_EQ(older.find("ZIJ10000"), std::string::npos);
     EXPECT_EQ(older.find("ZIK10000"), std::string::npos);
-    EXPECT_NE(older.find("<ZIU00000><ZIU00060><ZIU00070><kubun_CD>1</kubun_CD></ZIU00070><ZIU00080><kubun_CD>2"
-                         "</kubun_CD></ZIU00080></ZIU00060><ZIU00090><kubun_CD>3</kubun_CD></ZIU00090></ZIU00000>"),
-              std::string::npos)
+    EXPECT_NE(
+        older.find("<ZIU00000><ZIU00060><ZIU00070><kubun_CD>1</kubun_CD></ZIU00070><ZIU00080><kubun_CD>2"
+                   "</kubun_CD></ZIU00080></ZIU00060><ZIU00090><kubun_CD>3</kubun_CD></ZIU00090></ZIU00000>"),
+        std::string::npos)
         << older;
 
     DataKeyMap reiwa2 = classes;
     reiwa2.merge(TaxYear("5", "2"));
     const std::string newer = Body(Convert(reiwa2));
-    EXPECT_NE(newer.find("<ZKJ10000>480000</ZKJ10000><ZKK10000>150000</ZKK10000>"), std::string::npos) << newer;
-    EXPECT_NE(newer.find("<ZKU00000><ZKU00070><kubun_CD>4</kubun_CD></ZKU00070><ZKU00090><kubun_CD>5</kubun_CD>"
-                         "</ZKU00090></ZKU00000>"),
-              std::string::npos)
+    EXPECT_NE(newer.find("<ZKJ10000>480000</ZKJ10000><ZKK10000>150000</ZKK10000>"), std::string::npos)
+        << newer;
+    EXPECT_NE(
+        newer.find("<ZKU00000><ZKU00070><kubun_CD>4</kubun_CD></ZKU00070><ZKU00090><kubun_CD>5</kubun_CD>"
+                   "</ZKU00090></ZKU00000>"),
+        std::string::npos)
         << newer;
     EXPECT_EQ(newer.find("U00060"), std::string::npos);
     EXPECT_EQ(newer.find("U00080"), std::string::npos);
@@ -374,10 +418,11 @@ TEST(ZqCXMLConverterKGC, AFullSlipOfEachEditionValidatesAgainstItsSchema) {
 
         // As the signer leaves it: a declaration in front and the signature as the root's last child.
         std::string signedShape = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + out;
-        signedShape.insert(signedShape.rfind("</"),
-                           "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
-                           "<ds:CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-                           "</ds:SignedInfo><ds:SignatureValue>AAAA</ds:SignatureValue></ds:Signature>");
+        signedShape.insert(
+            signedShape.rfind("</"),
+            "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
+            "<ds:CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+            "</ds:SignedInfo><ds:SignatureValue>AAAA</ds:SignatureValue></ds:Signature>");
         const Lint signedLint = XmlLint(schema, signedShape);
         EXPECT_EQ(signedLint.exitCode, 0) << name << ": " << signedLint.errors;
 
@@ -391,7 +436,8 @@ TEST(ZqCXMLConverterKGC, AFullSlipOfEachEditionValidatesAgainstItsSchema) {
         misplaced.insert(misplaced.find("softNM=\"viravover\">") + 19, payer);
         const Lint rejected = XmlLint(schema, misplaced);
         EXPECT_NE(rejected.exitCode, 0) << name;
-        EXPECT_NE(rejected.errors.find("A00000': This element is not expected"), std::string::npos) << rejected.errors;
+        EXPECT_NE(rejected.errors.find("A00000': This element is not expected"), std::string::npos)
+            << rejected.errors;
     }
 }
 
@@ -405,12 +451,14 @@ TEST(ZqCXMLConverterKGC, EachStylesheetShowsTheCaptionsAndValues) {
         {"TEG108", {"ひとり親", "基礎控除の額", "作成年分</th><td>令和5年"}},
     };
     for (const SlipFormEdition& edition : SlipFormEditions()) {
-        const std::string html = TransformToHtml(PropertyFolder() / edition.styleSheet, Convert(FullSlip(edition)));
+        const std::string html =
+            TransformToHtml(PropertyFolder() / edition.styleSheet, Convert(FullSlip(edition)));
         ASSERT_FALSE(html.empty()) << edition.rootTag;
         for (const std::string& expected :
              {std::string("<title>給与所得の源泉徴収票</title>"), std::string("支払金額</th><td>76300</td>"),
-              std::string("電話番号</th><td>03-1234-5678"), std::string("居住開始年月日（1回目）</th><td>平成30年3月15日"),
-              std::string("電子交付"), std::string("見本&amp;&lt;商事&gt;"), std::string("控除対象扶養親族")}) {
+              std::string("電話番号</th><td>03-1234-5678"),
+              std::string("居住開始年月日（1回目）</th><td>平成30年3月15日"), std::string("電子交付"),
+              std::string("見本&amp;&lt;商事&gt;"), std::string("控除対象扶養親族")}) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
         }
         for (const std::string& expected : ownCaptions.at(edition.rootTag)) {

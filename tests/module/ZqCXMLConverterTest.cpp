@@ -1,5 +1,3 @@
-#include "module/ZqCXMLConverter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <stdexcept>
 
 #include "module/SlipTestSupport.h"
+#include "module/ZqCXMLConverter.h"
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ErrorTraceTesting.h"
@@ -19,7 +18,7 @@ using slip_test::Utf8;
 
 // The writer over a table of the test's own.
 class TableWriter : public ZqCXMLConverter {
-public:
+  public:
     TableWriter(const XmlLayoutTable& table, const DataKeyMap& data) : ZqCXMLConverter(data) {
         m_layout = &table;
         m_cursor = table.begin();
@@ -41,7 +40,9 @@ std::string Body(const std::string& document) {
 }
 
 // The root row reads item 10 for sakuseiNM.
-XmlLayoutRow Root(const char* tag = "ROOT") { return {tag, 9, 1, {10}}; }
+XmlLayoutRow Root(const char* tag = "ROOT") {
+    return {tag, 9, 1, {10}};
+}
 
 }  // namespace
 
@@ -50,8 +51,10 @@ TEST(ZqCXMLConverter, WritesTheRootTemplateWithItsAttributesInOrder) {
     const XmlLayoutTable table{Root("DOCA"), {"A", 1, 2, {20}}};
     const std::string out = Write(table, {{10, "山田&<\"商事\"%5"_mb}, {20, "x"}});
     EXPECT_EQ(out,
-              "<DOCA xmlns=\"http://www.pelmo.example/XSD/kyotsu\" xmlns:gen=\"http://www.pelmo.example/XSD/general\" "
-              "xmlns:kyo=\"http://www.pelmo.example/XSD/kyotsu\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "<DOCA xmlns=\"http://www.pelmo.example/XSD/kyotsu\" "
+              "xmlns:gen=\"http://www.pelmo.example/XSD/general\" "
+              "xmlns:kyo=\"http://www.pelmo.example/XSD/kyotsu\" "
+              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
               "VR=\"1.0\" id=\"DOCA24123115304512001\" page=\"1\" sakuseiDay=\"2024-12-31\" "
               "sakuseiNM=\"山田&amp;&lt;&quot;商事&quot;%5\" softNM=\"viravover\"><A>x</A></DOCA>");
 }
@@ -93,7 +96,9 @@ TEST(ZqCXMLConverter, EachKindWritesItsElementOnlyWhenItsItemsArePresent) {
         {4, {20}, {{20, "<&\""}}, "<T><kubun_CD>&lt;&amp;&quot;</kubun_CD></T>"},
         {4, {20}, {{20, ""}}, ""},
         // telephone: each part by itself
-        {10, {20, 21, 22}, {{20, "03"}, {21, "1234"}, {22, "5678"}},
+        {10,
+         {20, 21, 22},
+         {{20, "03"}, {21, "1234"}, {22, "5678"}},
          "<T><gen:tel1>03</gen:tel1><gen:tel2>1234</gen:tel2><gen:tel3>5678</gen:tel3></T>"},
         {10, {20, 21, 22}, {{20, ""}, {21, "1234"}}, "<T><gen:tel2>1234</gen:tel2></T>"},
         {10, {20, 21, 22}, {{22, "5&6"}}, "<T><gen:tel3>5&amp;6</gen:tel3></T>"},
@@ -103,7 +108,9 @@ TEST(ZqCXMLConverter, EachKindWritesItsElementOnlyWhenItsItemsArePresent) {
         {11, {20, 21}, {{20, "5"}, {21, ""}}, ""},
         {11, {20, 21}, {{21, "5"}}, ""},
         // era date: all four parts needed
-        {12, {20, 21, 22, 23}, {{20, "4"}, {21, "30"}, {22, "03"}, {23, "9"}},
+        {12,
+         {20, 21, 22, 23},
+         {{20, "4"}, {21, "30"}, {22, "03"}, {23, "9"}},
          "<T><gen:era>4</gen:era><gen:yy>30</gen:yy><gen:mm>3</gen:mm><gen:dd>9</gen:dd></T>"},
         {12, {20, 21, 22, 23}, {{20, "4"}, {21, "30"}, {22, "03"}, {23, ""}}, ""},
         {12, {20, 21, 22, 23}, {{20, "4"}, {21, "30"}, {22, "03"}}, ""},
@@ -127,10 +134,10 @@ TEST(ZqCXMLConverter, TheGroupKindsMapEntryWritesNothing) {
 TEST(ZqCXMLConverter, GroupsAreWrittenOnlyWhenAChildWroteSomething) {
     const XmlLayoutTable table{
         Root(),
-        {"G1", 9, 2, {0}},   // holds only an empty group
+        {"G1", 9, 2, {0}},  // holds only an empty group
         {"G2", 9, 3, {0}},
         {"A", 1, 4, {20}},
-        {"G3", 9, 2, {0}},   // holds one written child below an empty one
+        {"G3", 9, 2, {0}},  // holds one written child below an empty one
         {"G4", 9, 3, {0}},
         {"B", 1, 4, {21}},
         {"C", 2, 3, {22}},
@@ -152,8 +159,11 @@ TEST(ZqCXMLConverter, BrokenTablesAndMissingItemsFailWithTheirTexts) {
     };
     const std::string badLevel = "親子の階層levelに異常があります。"_mb;
     const Case cases[] = {
-        {"group followed by a row at its own level", {Root(), {"G", 9, 2, {0}}, {"A", 1, 2, {20}}}, {{10, "x"}},
-         badLevel, true},
+        {"group followed by a row at its own level",
+         {Root(), {"G", 9, 2, {0}}, {"A", 1, 2, {20}}},
+         {{10, "x"}},
+         badLevel,
+         true},
         {"first body row not at level 2", {Root(), {"A", 1, 3, {20}}}, {{10, "x"}}, badLevel, true},
         {"group as the last row", {Root(), {"A", 1, 2, {20}}, {"G", 9, 2, {0}}}, {{10, "x"}}, badLevel, true},
         {"root as the only row", {Root()}, {{10, "x"}}, badLevel, true},
