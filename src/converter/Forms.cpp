@@ -1,0 +1,10 @@
+#include "converter/Forms.h"
+
+namespace conv {
+
+const std::vector<const FormTable*>& AllForms() {
+    static const std::vector<const FormTable*> forms = {&LifeInsuranceForm()};
+    return forms;
+}
+
+}  // namespace conv

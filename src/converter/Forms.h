@@ -1,0 +1,9 @@
+#pragma once
+// The tables of the forms the engine writes.
+#include "converter/FormTable.h"
+
+namespace conv {
+
+const FormTable& LifeInsuranceForm();
+
+}  // namespace conv
