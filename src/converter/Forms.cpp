@@ -3,7 +3,8 @@
 namespace conv {
 
 const std::vector<const FormTable*>& AllForms() {
-    static const std::vector<const FormTable*> forms = {&LifeInsuranceForm()};
+    static const std::vector<const FormTable*> forms = {&LifeInsuranceForm(), &EarthquakeInsuranceForm(),
+                                                         &DonationReceiptForm()};
     return forms;
 }
 

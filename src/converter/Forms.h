@@ -5,5 +5,7 @@
 namespace conv {
 
 const FormTable& LifeInsuranceForm();
+const FormTable& EarthquakeInsuranceForm();
+const FormTable& DonationReceiptForm();
 
 }  // namespace conv

@@ -70,11 +70,15 @@ inline std::filesystem::path propertyFolder() {
     return std::filesystem::path(QXZ_TEST_DATA_DIR).parent_path().parent_path() / "property";
 }
 
-// A valid life-insurance record, field by field (CP932).
+// A valid record of each form, field by field (CP932).
 std::vector<std::string> lifeRecord();
+std::vector<std::string> earthquakeRecord();
+std::vector<std::string> donationReceiptRecord();
 std::string join(const std::vector<std::string>& fields);
 
 // xmllint's verdict on the XML against the schema file; empty when valid, else its messages.
 std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema);
+// The HTML that xsltproc makes of the XML with the stylesheet file.
+std::string transformed(const std::string& xml, const std::filesystem::path& stylesheet);
 
 }  // namespace converter_test
