@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -120,8 +122,14 @@ const Algorithms* startLibraries() {
         // Loading one provider by name switches off the implicit default, so both are named. The
         // legacy one is for PKCS#12 files made on other systems with old ciphers; without it those
         // files cannot be read, everything else still works.
-        OSSL_PROVIDER_load(nullptr, "legacy");
-        if (!OSSL_PROVIDER_load(nullptr, "default")) return nullptr;
+        static OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        static OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+        if (!standard) return nullptr;
+        // Given back before OpenSSL's own clean-up at exit, which runs after this.
+        std::atexit([] {
+            OSSL_PROVIDER_unload(standard);
+            if (legacy) OSSL_PROVIDER_unload(legacy);
+        });
         xmlInitParser();
         if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1) return nullptr;
         if (xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0) return nullptr;
@@ -186,6 +194,27 @@ std::string readWholeFile(const std::string& path) {
     return bytes;
 }
 
+// xmlsec takes a key for signing only when its private exponent is present, which a card never
+// gives out: the card's module makes the signature, so a placeholder exponent (never used for
+// arithmetic, the module's methods sign) stands in for it. Card keys other than RSA cannot be
+// marked so and are refused.
+bool markAsPrivate(EVP_PKEY* pkey) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    // The key's own RSA object, one more reference to it.
+    RSA* rsa = EVP_PKEY_base_id(pkey) == EVP_PKEY_RSA ? EVP_PKEY_get1_RSA(pkey) : nullptr;
+    if (!rsa) return false;
+    bool marked = RSA_get0_d(rsa) != nullptr;
+    if (!marked) {
+        BIGNUM* placeholder = BN_new();
+        marked = placeholder && BN_one(placeholder) && RSA_set0_key(rsa, nullptr, nullptr, placeholder) == 1;
+        if (!marked) BN_free(placeholder);
+    }
+    RSA_free(rsa);
+    return marked;
+#pragma GCC diagnostic pop
+}
+
 class Certificate : public ZqISignCertificate {
 public:
     explicit Certificate(X509* cert) : m_cert(cert) { X509_up_ref(cert); }
@@ -215,7 +244,7 @@ struct ZqCSignModule::Impl {
     // The card's module stays loaded and logged in while its key is in use.
     PKCS11_CTX* card = nullptr;
     bool cardLoaded = false;
-    PKCS11_SLOT* slots = nullptr;
+    PKCS11_SLOT* slotList = nullptr;
     unsigned slotCount = 0;
 
     ~Impl() { close(); }
@@ -224,8 +253,8 @@ struct ZqCSignModule::Impl {
         if (key) xmlSecKeyDestroy(key);
         key = nullptr;
         signatureMethod = nullptr;
-        if (slots) PKCS11_release_all_slots(card, slots, slotCount);
-        slots = nullptr;
+        if (slotList) PKCS11_release_all_slots(card, slotList, slotCount);
+        slotList = nullptr;
         slotCount = 0;
         if (card) {
             if (cardLoaded) PKCS11_CTX_unload(card);
@@ -305,7 +334,9 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificatePKCS12(const s
         bool verified = PKCS12_verify_mac(p12.get(), secret.c_str(), -1) ||
                         (secret.empty() && PKCS12_verify_mac(p12.get(), nullptr, 0));
         if (!verified) {
-            bool mismatch = ERR_GET_REASON(ERR_peek_last_error()) == PKCS12_R_MAC_VERIFY_FAILURE;
+            // A MAC that merely differs leaves no error behind; one that cannot be computed does.
+            unsigned long reason = ERR_peek_last_error();
+            bool mismatch = reason == 0 || ERR_GET_REASON(reason) == PKCS12_R_MAC_VERIFY_FAILURE;
             fail(mismatch ? platform::E_INVALID_PASSWORD : platform::CRYPT_E_BAD_ENCODE);
         }
     }
@@ -343,11 +374,11 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     if (!impl.card) fail(platform::E_FAIL);
     if (PKCS11_CTX_load(impl.card, module.c_str()) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
     impl.cardLoaded = true;
-    if (PKCS11_enumerate_slots(impl.card, &impl.slots, &impl.slotCount) != 0) fail(platform::E_FAIL);
+    if (PKCS11_enumerate_slots(impl.card, &impl.slotList, &impl.slotCount) != 0) fail(platform::E_FAIL);
     PKCS11_SLOT* slot = nullptr;
     for (unsigned i = 0; i < impl.slotCount && !slot; ++i) {
-        PKCS11_TOKEN* token = impl.slots[i].token;
-        if (token && token->initialized && token->label && tokenLabel == token->label) slot = &impl.slots[i];
+        PKCS11_TOKEN* token = impl.slotList[i].token;
+        if (token && token->initialized && token->label && tokenLabel == token->label) slot = &impl.slotList[i];
     }
     // No reader holds the card.
     if (!slot) fail(platform::E_ACCESSDENIED);
@@ -374,6 +405,10 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     if (!cert) fail(platform::CRYPT_E_NO_MATCH);
     EVP_PKEY* pkey = PKCS11_get_private_key(key);
     if (!pkey) fail(platform::E_FAIL);
+    if (!markAsPrivate(pkey)) {
+        EVP_PKEY_free(pkey);
+        fail(platform::CRYPT_E_NO_MATCH);
+    }
     return impl.adopt(pkey, cert->x509);
 }
 
