@@ -191,6 +191,19 @@ std::string MakeErrorCodeLocked(ErrorTrace& t) {
     return code;
 }
 
+// Writes the pending trace with its code to the log and clears it; false when nothing is pending.
+bool LogSystemErrorLocked(ErrorTrace& t, std::string& code) {
+    code = MakeErrorCodeLocked(t);
+    // A code already handed out by MakeErrorCode is the one this box and log entry show.
+    if (code.empty()) code = t.madeCode;
+    t.madeCode.clear();
+    if (t.currentKind == 0) return false;
+    WriteErrorLog(t, code.empty() ? nullptr : code.c_str());
+    ClearErrorTrace(t);
+    t.logPath.clear();
+    return true;
+}
+
 }  // namespace
 
 void SetErrorKind(int kind, int result) {
@@ -249,19 +262,19 @@ void MakeErrorCode(std::string& out) {
     t.madeCode = out;
 }
 
+void LogSystemError() {
+    ErrorTrace& t = trace();
+    std::lock_guard lock(t.mutex);
+    std::string code;
+    LogSystemErrorLocked(t, code);
+}
+
 void ShowSystemError() {
     ErrorTrace& t = trace();
     std::string code;
     {
         std::lock_guard lock(t.mutex);
-        code = MakeErrorCodeLocked(t);
-        // A code already handed out by MakeErrorCode is the one this box and log entry show.
-        if (code.empty()) code = t.madeCode;
-        t.madeCode.clear();
-        if (t.currentKind == 0) return;
-        WriteErrorLog(t, code.empty() ? nullptr : code.c_str());
-        ClearErrorTrace(t);
-        t.logPath.clear();
+        if (!LogSystemErrorLocked(t, code)) return;
     }
 
     QWidget* mainWindow = platform::Windows::mainWindow();

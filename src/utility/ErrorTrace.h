@@ -26,6 +26,9 @@ void PushErrorTrace(const std::string& message, int result,
 void PushErrorTraceIn(const std::string& function, const std::string& message, int result,
                       std::source_location site = std::source_location::current());
 void ShowSystemError();
+// What ShowSystemError writes to the log (the pending trace and its code), without the box: for a
+// failure whose code reaches the user in the caller's own error record.
+void LogSystemError();
 void MakeErrorCode(std::string& out);
 
 // A message handler's catch-all: kind 4, the unexpected-exception record, and the box.

@@ -40,7 +40,7 @@ TEST(SlipFormFiles, CatalogueListsEveryEditionWithItsFiles) {
         const std::string folder = slip_forms::kFolder;
         const std::string schema = folder + "/" + slip_forms::SchemaFileName(edition);
         const std::string styleSheet = folder + "/" + edition.styleSheet;
-        const std::string line = std::string(edition.rootTag) + ",1.0," + styleSheet + "," + schema + "\n";
+        const std::string line = std::string(edition.rootTag) + ",1.0,./" + styleSheet + ",./" + schema + "\n";
         EXPECT_NE(catalogue.find(line), std::string::npos) << line;
         EXPECT_TRUE(std::filesystem::is_regular_file(SourceRoot() / schema)) << schema;
         EXPECT_TRUE(std::filesystem::is_regular_file(SourceRoot() / styleSheet)) << styleSheet;

@@ -1,0 +1,129 @@
+// Signing throughput: 1,000 typical certificate documents signed with an RSA-2048 file certificate,
+// set beside what `openssl speed` reaches for bare RSA-2048 signatures on the same machine. The
+// signer is expected to reach at least 80% of it: parsing, canonicalising and writing the XML must
+// cost little beside the signature itself.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "utility/ZqCXMLSigner.h"
+
+namespace {
+
+constexpr int kDocuments = 1000;
+double g_documentsPerSecond = 0;
+
+// A life-insurance premium certificate of the usual size.
+std::u16string TypicalDocument(int number) {
+    QString xml = QString::fromUtf8(
+        "<NTAAPP001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" VR=\"1.0\" id=\"NTAAPP001-%1\" page=\"1\" "
+        "sakuseiDay=\"2024-01-10\" sakuseiNM=\"株式会社テスト生命保険\" softNM=\"Sorvanta\">"
+        "<SHOMEI><HAKKO_NO>%1</HAKKO_NO><HAKKO_DAY>2024-01-10</HAKKO_DAY>"
+        "<HAKKOSHA><NM>株式会社テスト生命保険</NM><ADR>東京都千代田区霞が関一丁目１番１号</ADR>"
+        "<TEL>03-1234-5678</TEL><HOJIN_NO>1234567890123</HOJIN_NO></HAKKOSHA>"
+        "<KEIYAKUSHA><NM>山田　太郎</NM><NM_KANA>ヤマダ　タロウ</NM_KANA><ADR>大阪府大阪市北区梅田一丁目２番３号</ADR></KEIYAKUSHA>"
+        "<HOKEN><SHURUI>一般生命保険</SHURUI><SHOKEN_NO>A-%1</SHOKEN_NO><KIKAN>10年</KIKAN>"
+        "<HIHOKENSHA>山田　花子</HIHOKENSHA><UKETORININ>山田　太郎</UKETORININ>"
+        "<HOKENRYO><GETSUGAKU>12000</GETSUGAKU><NENGAKU>144000</NENGAKU><HAITO>3200</HAITO>"
+        "<SHOMEIGAKU>140800</SHOMEIGAKU></HOKENRYO></HOKEN>"
+        "<BIKO>この証明書は所得税の生命保険料控除の申告に使用できます。</BIKO></SHOMEI></NTAAPP001>")
+                      .arg(number);
+    return xml.toStdU16String();
+}
+
+std::filesystem::path MakeCertificateFile(const std::filesystem::path& folder) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -86400);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400L * 365);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("bench"), -1, -1, 0);
+    X509_set_issuer_name(cert, X509_get_subject_name(cert));
+    X509_set_pubkey(cert, key);
+    X509_sign(cert, key, EVP_sha256());
+    PKCS12* p12 = PKCS12_create("bench", nullptr, key, cert, nullptr, 0, 0, 0, 0, 0);
+    std::filesystem::path path = folder / "bench.p12";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    i2d_PKCS12_fp(file, p12);
+    std::fclose(file);
+    PKCS12_free(p12);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return path;
+}
+
+void BM_SignCertificateDocuments(benchmark::State& state) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "qxz-signer-bench";
+    std::filesystem::create_directories(folder);
+    ZqCXMLSigner signer;
+    ErrorInfo error;
+    if (!signer.SetCertificatePKCS12(MakeCertificateFile(folder).string(), "bench", error)) {
+        state.SkipWithError("the certificate file cannot be opened");
+        return;
+    }
+    std::vector<std::u16string> documents;
+    for (int i = 0; i < kDocuments; ++i) documents.push_back(TypicalDocument(i + 1));
+    std::vector<std::uint8_t> signedData;
+    unsigned length = 0;
+    double seconds = 0;
+    std::int64_t signedCount = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kDocuments; ++i) {
+            std::u16string id = u"NTAAPP001-" + QString::number(i + 1).toStdU16String();
+            if (signer.SignFromData(documents[i], id, u"", signedData, length) != 0) {
+                state.SkipWithError("signing failed");
+                return;
+            }
+            benchmark::DoNotOptimize(signedData.data());
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        signedCount += kDocuments;
+    }
+    g_documentsPerSecond = seconds > 0 ? signedCount / seconds : 0;
+    state.counters["documents/s"] = g_documentsPerSecond;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SignCertificateDocuments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// RSA-2048 signs per second from `openssl speed -mr`: its "+F2:…:2048:<sign>:<verify>" line.
+double OpensslRsa2048SignsPerSecond() {
+    QProcess process;
+    process.start(QStringLiteral("openssl"),
+                  {QStringLiteral("speed"), QStringLiteral("-mr"), QStringLiteral("-seconds"), QStringLiteral("3"),
+                   QStringLiteral("rsa2048")});
+    if (!process.waitForFinished(120000)) return 0;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        QStringList fields = line.trimmed().split(QLatin1Char(':'));
+        if (fields.size() >= 5 && fields[0] == QLatin1String("+F2") && fields[2] == QLatin1String("2048")) {
+            // OpenSSL 3 gives signs per second there; older releases gave seconds per sign.
+            double value = fields[3].toDouble();
+            return value >= 1 ? value : value > 0 ? 1.0 / value : 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double reference = OpensslRsa2048SignsPerSecond();
+    std::printf("signer: %.1f documents/s; openssl speed rsa2048: %.1f signs/s; %.0f%% (target 80%%)\n",
+                g_documentsPerSecond, reference, reference > 0 ? 100.0 * g_documentsPerSecond / reference : 0.0);
+    return 0;
+}

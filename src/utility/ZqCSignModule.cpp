@@ -1,0 +1,495 @@
+#include "utility/ZqCSignModule.h"
+
+#include <fcntl.h>
+#include <libp11.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
+// xmlsec.h first: the other xmlsec headers rely on its types.
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/openssl/app.h>
+#include <xmlsec/openssl/crypto.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/transforms.h>
+#include <xmlsec/xmldsig.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/ComError.h"
+#include "platform/Cp932.h"
+#include "platform/PasswordPrompt.h"
+#include "platform/Windows.h"
+#include "utility/XmlDSigAlgorithms.h"
+#include "utility/ZqCICCard.h"
+
+using platform::ComError;
+
+namespace {
+
+[[noreturn]] void fail(std::uint32_t result) { throw ComError(result); }
+
+template <typename T, void (*Free)(T*)>
+struct Deleter {
+    void operator()(T* p) const { Free(p); }
+};
+template <typename T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, Deleter<T, Free>>;
+
+void freeXmlDoc(xmlDoc* doc) { xmlFreeDoc(doc); }
+void freeBio(BIO* bio) { BIO_free(bio); }
+void freeX509Stack(STACK_OF(X509)* stack) { sk_X509_pop_free(stack, X509_free); }
+
+// A password or PIN: its bytes are wiped when it goes.
+class Secret {
+public:
+    Secret() = default;
+    explicit Secret(std::string text) : m_text(std::move(text)) {}
+    ~Secret() { OPENSSL_cleanse(m_text.data(), m_text.size()); }
+    Secret(const Secret&) = delete;
+    Secret& operator=(const Secret&) = delete;
+    std::string& text() { return m_text; }
+    const char* c_str() const { return m_text.c_str(); }
+    bool empty() const { return m_text.empty(); }
+
+private:
+    std::string m_text;
+};
+
+// UTF-16 -> UTF-8 in place, so that a secret is not copied through other buffers; a lone surrogate
+// becomes U+FFFD.
+std::string utf8Of(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+struct Algorithms {
+    xmlSecTransformId canonicalization;
+    xmlSecTransformId envelopedSignature;
+    xmlSecTransformId digest;
+    xmlSecTransformId rsaSha256;
+    xmlSecTransformId ecdsaSha256;
+};
+
+xmlSecTransformId transformOf(const char* href, xmlSecTransformUsage usage) {
+    return xmlSecTransformIdListFindByHref(xmlSecTransformIdsGet(), BAD_CAST href, usage);
+}
+
+// The libraries are started once per process and stay up until it ends; null when they cannot be.
+const Algorithms* startLibraries() {
+    static const Algorithms* started = []() -> const Algorithms* {
+        // Loading one provider by name switches off the implicit default, so both are named. The
+        // legacy one is for PKCS#12 files made on other systems with old ciphers; without it those
+        // files cannot be read, everything else still works.
+        static OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        static OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+        if (!standard) return nullptr;
+        // Given back before OpenSSL's own clean-up at exit, which runs after this.
+        std::atexit([] {
+            OSSL_PROVIDER_unload(standard);
+            if (legacy) OSSL_PROVIDER_unload(legacy);
+        });
+        xmlInitParser();
+        if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1) return nullptr;
+        if (xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0) return nullptr;
+        // Failures reach the caller as result codes; the libraries' own texts would only go to stderr.
+        xmlSecErrorsDefaultCallbackEnableOutput(0);
+        static const Algorithms algorithms{
+            transformOf(xmldsig::kCanonicalization, xmlSecTransformUsageC14NMethod),
+            transformOf(xmldsig::kEnvelopedSignature, xmlSecTransformUsageDSigTransform),
+            transformOf(xmldsig::kDigestSha256, xmlSecTransformUsageDigestMethod),
+            transformOf(xmldsig::kRsaSha256, xmlSecTransformUsageSignatureMethod),
+            transformOf(xmldsig::kEcdsaSha256, xmlSecTransformUsageSignatureMethod),
+        };
+        for (xmlSecTransformId id : {algorithms.canonicalization, algorithms.envelopedSignature, algorithms.digest,
+                                     algorithms.rsaSha256, algorithms.ecdsaSha256}) {
+            if (id == xmlSecTransformIdUnknown) return nullptr;
+        }
+        return &algorithms;
+    }();
+    return started;
+}
+
+std::uint32_t resultOfErrno(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG: return platform::E_FILE_NOT_FOUND;
+        case EACCES:
+        case EPERM:
+        case EISDIR: return platform::E_ACCESSDENIED;
+        case EBUSY:
+        case ETXTBSY: return platform::E_SHARING_VIOLATION;
+        case ENOMEDIUM:
+        case ENXIO:
+        case ENODEV: return platform::E_NOT_READY;
+        default: return platform::E_FAIL;
+    }
+}
+
+std::string readWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(resultOfErrno(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        fail(resultOfErrno(error));
+    }
+    std::string bytes;
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            int error = errno;
+            ::close(fd);
+            fail(resultOfErrno(error));
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// xmlsec takes a key for signing only when its private exponent is present, which a card never
+// gives out: the card's module makes the signature, so a placeholder exponent (never used for
+// arithmetic, the module's methods sign) stands in for it. Card keys other than RSA cannot be
+// marked so and are refused.
+bool markAsPrivate(EVP_PKEY* pkey) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    // The key's own RSA object, one more reference to it.
+    RSA* rsa = EVP_PKEY_base_id(pkey) == EVP_PKEY_RSA ? EVP_PKEY_get1_RSA(pkey) : nullptr;
+    if (!rsa) return false;
+    bool marked = RSA_get0_d(rsa) != nullptr;
+    if (!marked) {
+        BIGNUM* placeholder = BN_new();
+        marked = placeholder && BN_one(placeholder) && RSA_set0_key(rsa, nullptr, nullptr, placeholder) == 1;
+        if (!marked) BN_free(placeholder);
+    }
+    RSA_free(rsa);
+    return marked;
+#pragma GCC diagnostic pop
+}
+
+class Certificate : public ZqISignCertificate {
+public:
+    explicit Certificate(X509* cert) : m_cert(cert) { X509_up_ref(cert); }
+    ~Certificate() override { X509_free(m_cert); }
+    Certificate(const Certificate&) = delete;
+    Certificate& operator=(const Certificate&) = delete;
+
+    bool GetValidity() override {
+        std::time_t now = std::chrono::system_clock::to_time_t(platform::Clock::now());
+        int started = X509_cmp_time(X509_get0_notBefore(m_cert), &now);
+        int ended = X509_cmp_time(X509_get0_notAfter(m_cert), &now);
+        if (started == 0 || ended == 0) fail(platform::CRYPT_E_BAD_ENCODE);
+        return started < 0 && ended > 0;
+    }
+
+private:
+    X509* m_cert;
+};
+
+}  // namespace
+
+struct ZqCSignModule::Impl {
+    const Algorithms* algorithms = nullptr;
+    // The certificate opened last: its key with the certificate attached, and the signature method.
+    xmlSecKeyPtr key = nullptr;
+    xmlSecTransformId signatureMethod = nullptr;
+    // The card's module stays loaded and logged in while its key is in use.
+    PKCS11_CTX* card = nullptr;
+    bool cardLoaded = false;
+    PKCS11_SLOT* slotList = nullptr;
+    unsigned slotCount = 0;
+
+    ~Impl() { close(); }
+
+    void close() {
+        if (key) xmlSecKeyDestroy(key);
+        key = nullptr;
+        signatureMethod = nullptr;
+        if (slotList) PKCS11_release_all_slots(card, slotList, slotCount);
+        slotList = nullptr;
+        slotCount = 0;
+        if (card) {
+            if (cardLoaded) PKCS11_CTX_unload(card);
+            PKCS11_CTX_free(card);
+        }
+        card = nullptr;
+        cardLoaded = false;
+    }
+
+    // Takes over one reference of pkey; the certificate stays the caller's.
+    std::unique_ptr<ZqISignCertificate> adopt(EVP_PKEY* pkey, X509* cert) {
+        switch (EVP_PKEY_base_id(pkey)) {
+            case EVP_PKEY_RSA: signatureMethod = algorithms->rsaSha256; break;
+            case EVP_PKEY_EC: signatureMethod = algorithms->ecdsaSha256; break;
+            default: EVP_PKEY_free(pkey); fail(platform::CRYPT_E_NO_MATCH);
+        }
+        xmlSecKeyDataPtr value = xmlSecOpenSSLEvpKeyAdopt(pkey);
+        if (!value) {
+            EVP_PKEY_free(pkey);
+            fail(platform::E_FAIL);
+        }
+        xmlSecKeyPtr made = xmlSecKeyCreate();
+        if (!made || xmlSecKeySetValue(made, value) < 0) {
+            xmlSecKeyDataDestroy(value);
+            if (made) xmlSecKeyDestroy(made);
+            fail(platform::E_FAIL);
+        }
+        // The certificate goes into the signature's KeyInfo.
+        xmlSecKeyDataPtr x509 = xmlSecKeyEnsureData(made, xmlSecOpenSSLKeyDataX509Id);
+        for (auto adoptCert : {xmlSecOpenSSLKeyDataX509AdoptKeyCert, xmlSecOpenSSLKeyDataX509AdoptCert}) {
+            X509* copy = X509_dup(cert);
+            if (!x509 || !copy || adoptCert(x509, copy) < 0) {
+                X509_free(copy);
+                xmlSecKeyDestroy(made);
+                fail(platform::E_FAIL);
+            }
+        }
+        key = made;
+        return std::make_unique<Certificate>(cert);
+    }
+
+    void logIn(PKCS11_SLOT* slot) {
+        if (slot->token->secureLogin) {
+            // The reader has its own PIN pad.
+            if (PKCS11_login(slot, 0, nullptr) != 0) fail(platform::E_ACCESSDENIED);
+            return;
+        }
+        Secret pin;
+        if (!platform::askPassword(platform::Windows::mainWindow(), "Sorvanta - PIN入力"_mb,
+                                   "ICカードのPINを入力してください。"_mb, pin.text())) {
+            fail(platform::E_ACCESSDENIED);
+        }
+        if (PKCS11_login(slot, 0, pin.c_str()) != 0) fail(platform::E_ACCESSDENIED);
+    }
+};
+
+ZqCSignModule::ZqCSignModule() : m_impl(std::make_unique<Impl>()) {
+    m_impl->algorithms = startLibraries();
+    if (!m_impl->algorithms) fail(platform::REGDB_E_CLASSNOTREG);
+}
+
+ZqCSignModule::~ZqCSignModule() = default;
+
+std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificatePKCS12(const std::u16string& path,
+                                                                         const std::u16string& password) {
+    m_impl->close();
+    ERR_clear_error();
+    std::string bytes = readWholeFile(utf8Of(path));
+    Secret secret(utf8Of(password));
+
+    Owned<BIO, freeBio> in(BIO_new_mem_buf(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
+    if (!in) fail(platform::E_FAIL);
+    Owned<PKCS12, PKCS12_free> p12(d2i_PKCS12_bio(in.get(), nullptr));
+    if (!p12) fail(platform::CRYPT_E_BAD_ENCODE);
+    if (PKCS12_mac_present(p12.get())) {
+        // An empty password may have been applied as no password at all.
+        bool verified = PKCS12_verify_mac(p12.get(), secret.c_str(), -1) ||
+                        (secret.empty() && PKCS12_verify_mac(p12.get(), nullptr, 0));
+        if (!verified) {
+            // A MAC that merely differs leaves no error behind; one that cannot be computed does.
+            unsigned long reason = ERR_peek_last_error();
+            bool mismatch = reason == 0 || ERR_GET_REASON(reason) == PKCS12_R_MAC_VERIFY_FAILURE;
+            fail(mismatch ? platform::E_INVALID_PASSWORD : platform::CRYPT_E_BAD_ENCODE);
+        }
+    }
+    EVP_PKEY* pkey = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* chain = nullptr;
+    int parsed = PKCS12_parse(p12.get(), secret.c_str(), &pkey, &cert, &chain);
+    Owned<STACK_OF(X509), freeX509Stack> chainOwner(chain);
+    Owned<X509, X509_free> certOwner(cert);
+    if (!parsed) fail(platform::CRYPT_E_BAD_ENCODE);
+    if (!pkey || !cert || X509_check_private_key(cert, pkey) != 1) {
+        EVP_PKEY_free(pkey);
+        fail(platform::CRYPT_E_NO_MATCH);
+    }
+    return m_impl->adopt(pkey, cert);
+}
+
+std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std::u16string& cspName,
+                                                                      const std::u16string& container) {
+    m_impl->close();
+    ERR_clear_error();
+    std::optional<std::string> provider = platform::Cp932::fromUtf16(cspName);
+    std::string module;
+    if (!provider || ZqCICCard::GetProviderModule(*provider, module) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
+
+    // The container names the card by its token label and the key on it by its label.
+    std::string where = utf8Of(container);
+    std::size_t slash = where.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == where.size()) fail(platform::CRYPT_E_NO_MATCH);
+    const std::string tokenLabel = where.substr(0, slash);
+    const std::string keyLabel = where.substr(slash + 1);
+
+    Impl& impl = *m_impl;
+    impl.card = PKCS11_CTX_new();
+    if (!impl.card) fail(platform::E_FAIL);
+    if (PKCS11_CTX_load(impl.card, module.c_str()) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
+    impl.cardLoaded = true;
+    if (PKCS11_enumerate_slots(impl.card, &impl.slotList, &impl.slotCount) != 0) fail(platform::E_FAIL);
+    PKCS11_SLOT* slot = nullptr;
+    for (unsigned i = 0; i < impl.slotCount && !slot; ++i) {
+        PKCS11_TOKEN* token = impl.slotList[i].token;
+        if (token && token->initialized && token->label && tokenLabel == token->label) slot = &impl.slotList[i];
+    }
+    // No reader holds the card.
+    if (!slot) fail(platform::E_ACCESSDENIED);
+    if (slot->token->loginRequired) impl.logIn(slot);
+
+    PKCS11_KEY* keys = nullptr;
+    unsigned keyCount = 0;
+    if (PKCS11_enumerate_keys(slot->token, &keys, &keyCount) != 0) fail(platform::E_FAIL);
+    PKCS11_KEY* key = nullptr;
+    for (unsigned i = 0; i < keyCount && !key; ++i) {
+        if (keys[i].label && keyLabel == keys[i].label) key = &keys[i];
+    }
+    if (!key) fail(platform::CRYPT_E_NO_MATCH);
+    PKCS11_CERT* cert = PKCS11_find_certificate(key);
+    if (!cert || !cert->x509) {
+        PKCS11_CERT* certs = nullptr;
+        unsigned certCount = 0;
+        cert = nullptr;
+        if (PKCS11_enumerate_certs(slot->token, &certs, &certCount) != 0) fail(platform::E_FAIL);
+        for (unsigned i = 0; i < certCount && !cert; ++i) {
+            if (certs[i].x509 && certs[i].label && keyLabel == certs[i].label) cert = &certs[i];
+        }
+    }
+    if (!cert) fail(platform::CRYPT_E_NO_MATCH);
+    EVP_PKEY* pkey = PKCS11_get_private_key(key);
+    if (!pkey) fail(platform::E_FAIL);
+    if (!markAsPrivate(pkey)) {
+        EVP_PKEY_free(pkey);
+        fail(platform::CRYPT_E_NO_MATCH);
+    }
+    return impl.adopt(pkey, cert->x509);
+}
+
+void ZqCSignModule::SignData(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& signedData,
+                             const std::u16string& /*refId*/, const std::u16string& rootId) {
+    const Impl& impl = *m_impl;
+    const Algorithms& algorithms = *impl.algorithms;
+    if (!impl.key) fail(platform::E_FAIL);
+    if (data.size() > INT_MAX) fail(platform::E_FAIL);
+    ERR_clear_error();
+    // The document is our own certificate XML, still read as outside input: no DTD, no network.
+    Owned<xmlDoc, freeXmlDoc> doc(xmlReadMemory(reinterpret_cast<const char*>(data.data()),
+                                                static_cast<int>(data.size()), nullptr, nullptr, XML_PARSE_NONET));
+    xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!root) fail(platform::E_FAIL);
+
+    // The reference names the root element by its id, or the whole document when it has none.
+    std::string uri;
+    if (!rootId.empty()) {
+        const std::string id = utf8Of(rootId);
+        xmlAttrPtr attr = xmlHasProp(root, BAD_CAST "id");
+        xmlChar* value = attr ? xmlNodeListGetString(doc.get(), attr->children, 1) : nullptr;
+        bool same = value && id == reinterpret_cast<const char*>(value);
+        xmlFree(value);
+        if (!same) fail(platform::E_FAIL);
+        if (!xmlGetID(doc.get(), BAD_CAST id.c_str()) && !xmlAddID(nullptr, doc.get(), BAD_CAST id.c_str(), attr)) {
+            fail(platform::E_FAIL);
+        }
+        uri = "#" + id;
+    }
+
+    xmlNodePtr signature =
+        xmlSecTmplSignatureCreate(doc.get(), algorithms.canonicalization, impl.signatureMethod, nullptr);
+    if (!signature) fail(platform::E_FAIL);
+    if (!xmlAddChild(root, signature)) {
+        xmlFreeNode(signature);
+        fail(platform::E_FAIL);
+    }
+    xmlNodePtr reference =
+        xmlSecTmplSignatureAddReference(signature, algorithms.digest, nullptr, BAD_CAST uri.c_str(), nullptr);
+    xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr);
+    xmlNodePtr x509Data = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
+    if (!reference || !xmlSecTmplReferenceAddTransform(reference, algorithms.envelopedSignature) ||
+        !xmlSecTmplReferenceAddTransform(reference, algorithms.canonicalization) || !x509Data ||
+        !xmlSecTmplX509DataAddCertificate(x509Data)) {
+        fail(platform::E_FAIL);
+    }
+
+    xmlSecDSigCtxPtr context = xmlSecDSigCtxCreate(nullptr);
+    if (!context) fail(platform::E_FAIL);
+    // The key is lent for this one signature; the context must not free it.
+    context->signKey = impl.key;
+    int signedResult = xmlSecDSigCtxSign(context, signature);
+    context->signKey = nullptr;
+    xmlSecDSigCtxDestroy(context);
+    if (signedResult < 0) fail(platform::E_FAIL);
+
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(doc.get(), &text, &size, "UTF-8");
+    if (!text) fail(platform::E_FAIL);
+    signedData.assign(text, text + size);
+    xmlFree(text);
+}
+
+namespace {
+std::mutex g_factoryMutex;
+std::function<std::unique_ptr<ZqISignModule>()> g_factory;
+}  // namespace
+
+std::unique_ptr<ZqISignModule> CreateSignModule() {
+    std::function<std::unique_ptr<ZqISignModule>()> factory;
+    {
+        std::lock_guard lock(g_factoryMutex);
+        factory = g_factory;
+    }
+    if (factory) return factory();
+    return std::make_unique<ZqCSignModule>();
+}
+
+void SetSignModuleFactory(std::function<std::unique_ptr<ZqISignModule>()> factory) {
+    std::lock_guard lock(g_factoryMutex);
+    g_factory = std::move(factory);
+}

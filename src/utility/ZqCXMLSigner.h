@@ -1,0 +1,57 @@
+#pragma once
+// The front end to the signing component: opens the issuer's certificate from an IC card (through
+// the IC-card service catalogue) or from a PKCS#12 file, refuses one that is not valid today, and
+// signs one certificate XML at a time. A failure to open becomes an error record naming the
+// sign-and-save screen's item to correct. A signer belongs to one thread.
+#include <cstdint>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "utility/ErrorInfo.h"
+#include "utility/ZqCICCard.h"
+
+class ZqISignCertificate;
+class ZqISignModule;
+
+class ZqCXMLSigner {
+public:
+    ZqCXMLSigner();
+    ~ZqCXMLSigner();
+    ZqCXMLSigner(const ZqCXMLSigner&) = delete;
+    ZqCXMLSigner& operator=(const ZqCXMLSigner&) = delete;
+
+    // Texts are CP932. True when the certificate is open and valid; otherwise `error` says why.
+    bool SetCertificateICCard(const std::string& cspName, const std::string& container, ErrorInfo& error);
+    // An exception while the catalogue loads goes to the caller.
+    bool SetCertificateByCAName(const std::string& caName, ErrorInfo& error);
+    bool SetCertificatePKCS12(const std::string& path, const std::string& password, ErrorInfo& error);
+
+    // Signs the XML declaration followed by `xml` (up to its first zero character) with the
+    // certificate opened last. 0 with `signedData` holding the signed UTF-8 bytes followed by one
+    // zero byte and `length` their count without it; -1 on failure, the outs untouched.
+    int SignFromData(const std::u16string& xml, const std::u16string& rootId, const std::u16string& refId,
+                     std::vector<std::uint8_t>& signedData, unsigned& length);
+
+    void GetCSPList(std::vector<ICCardEntry>& out);
+    void ClearStatus();
+    static void FreeSignedData(std::vector<std::uint8_t>& signedData);
+
+    // The message number of the last failure (0 after a success).
+    int GetStatus() const { return m_Status; }
+
+private:
+    struct OpenFailure;
+    void CreateSignModule(std::source_location site);
+    bool CheckValidity(std::unique_ptr<ZqISignCertificate> certificate, int itemKey, ErrorInfo& error,
+                       std::source_location site);
+    bool ReportOpenFailure(const std::vector<OpenFailure>& table, std::uint32_t result, ErrorInfo& error,
+                           std::source_location site);
+    bool ReportUnexpectedFailure(ErrorInfo& error, std::source_location site);
+    bool ReportSystemError(ErrorInfo& error);
+
+    std::unique_ptr<ZqISignModule> m_SignModule;
+    ZqCICCard m_ICCard;
+    int m_Status = 0;
+};

@@ -1,0 +1,271 @@
+// The signer with the real signing component: certificates made here with OpenSSL, PKCS#12 files,
+// a SoftHSM2 token, and every signature checked by xmlsec1.
+#include "utility/ZqCSignModule.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTest>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "SigningFixtures.h"
+#include "platform/Cp932.h"
+#include "platform/MessageBox.h"
+#include "platform/PasswordPrompt.h"
+#include "platform/Settings.h"
+#include "support/TestEnvironment.h"
+#include "utility/ErrorTraceTesting.h"
+#include "utility/XmlDSigAlgorithms.h"
+#include "utility/ZqCMsgDic.h"
+#include "utility/ZqCXMLSigner.h"
+
+using namespace signing_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDocument =
+    "<NTAAPP001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" VR=\"1.0\" id=\"NTAAPP001-1\" page=\"1\" "
+    "sakuseiDay=\"2024-01-10\" sakuseiNM=\"株式会社テスト\" softNM=\"Sorvanta\"><HOKEN><KANYU_NM>山田　太郎</KANYU_NM>"
+    "<HOKENRYO>123456</HOKENRYO></HOKEN></NTAAPP001>";
+
+std::u16string u16(const std::string& utf8) { return QString::fromStdString(utf8).toStdU16String(); }
+
+struct Materials {
+    testing_support::TempFolder folder;
+    Credential rsa, ec, expired, notYetValid, cardRsa, cardExpired;
+    fs::path rsaP12, ecLegacyP12, expiredP12, notYetValidP12;
+    std::unique_ptr<SoftHsmToken> token;
+    fs::path catalogue;
+};
+
+Materials* g_materials = nullptr;
+
+class ZqCSignModuleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        g_materials = new Materials;
+        Materials& m = *g_materials;
+        const fs::path& dir = m.folder.path();
+        m.rsa = MakeCredential(dir, "rsa", KeyKind::Rsa);
+        m.ec = MakeCredential(dir, "ec", KeyKind::Ec);
+        m.expired = MakeCredential(dir, "expired", KeyKind::Rsa, -30, -1);
+        m.notYetValid = MakeCredential(dir, "future", KeyKind::Rsa, 2, 30);
+        m.rsaP12 = MakePkcs12(dir, "rsa", m.rsa, "パスワード1");
+        m.ecLegacyP12 = MakePkcs12(dir, "ec-legacy", m.ec, "legacy-pw", true);
+        m.expiredP12 = MakePkcs12(dir, "expired", m.expired, "pw");
+        m.notYetValidP12 = MakePkcs12(dir, "future", m.notYetValid, "pw");
+
+        m.token = std::make_unique<SoftHsmToken>(dir / "hsm", "qxz-card", "1234");
+        m.cardRsa = MakeCredential(dir, "card", KeyKind::Rsa);
+        m.cardExpired = MakeCredential(dir, "card-expired", KeyKind::Rsa, -30, -1);
+        m.token->Import(m.cardRsa, "sign-key", 1);
+        m.token->Import(m.cardExpired, "old-key", 2);
+
+        m.catalogue = dir / "machine.ini";
+        const std::string base = "[Software/qxzRezud/qxzRezud/iccard/";
+        testing_support::WriteFile(m.catalogue, base + "SoftHSM]\nmodule=" + std::string(kSoftHsmModule) + "\n" +
+                                                    base + "Relative]\nmodule=libsofthsm2.so\n" +
+                                                    base + "Relative/rel]\nszKey=qxz-card/sign-key\nszOrder=9\n");
+        fs::permissions(m.catalogue, fs::perms(0644));
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m.catalogue);
+        const std::string services[][2] = {{"テスト認証局", "qxz-card/sign-key"},
+                                           {"期限切れ", "qxz-card/old-key"},
+                                           {"カードなし", "no-such-card/sign-key"},
+                                           {"鍵なし", "qxz-card/no-such-key"}};
+        int order = 1;
+        for (const auto& service : services) {
+            const std::string key = "Software\\qxzRezud\\qxzRezud\\iccard\\SoftHSM\\" +
+                                    platform::Cp932::fromUtf8(service[0]).value();
+            platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "szKey", service[1]);
+            platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "szOrder",
+                                            std::to_string(order++));
+        }
+        fs::permissions(m.catalogue, fs::perms(0644));
+    }
+    static void TearDownTestSuite() {
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
+        delete g_materials;
+        g_materials = nullptr;
+    }
+
+    void SetUp() override {
+        ResetErrorTraceState();
+        platform::MessageBoxScript::start();
+        platform::PasswordPromptScript::start();
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, g_materials->catalogue);
+    }
+    void TearDown() override {
+        platform::PasswordPromptScript::stop();
+        platform::MessageBoxScript::stop();
+        ResetErrorTraceState();
+    }
+
+    static Materials& M() { return *g_materials; }
+
+    static std::string Trace() { return PeekErrorTrace(); }
+
+    // Signs kDocument and writes the result beside the materials.
+    fs::path SignToFile(ZqCXMLSigner& signer, const std::u16string& rootId, const std::string& name) {
+        std::vector<std::uint8_t> signedData;
+        unsigned length = 0;
+        EXPECT_EQ(0, signer.SignFromData(u16(kDocument), rootId, u"", signedData, length));
+        fs::path file = M().folder.path() / name;
+        testing_support::WriteFile(file, std::string(signedData.begin(), signedData.begin() + length));
+        return file;
+    }
+
+    // Opens on a worker thread, as the signing run does, while this (UI) thread answers the prompt.
+    static bool OpenOnWorker(ZqCXMLSigner& signer, const std::string& service, ErrorInfo& error) {
+        std::atomic<bool> done = false;
+        bool opened = false;
+        std::thread worker([&] {
+            opened = signer.SetCertificateByCAName(service, error);
+            done = true;
+        });
+        bool finished = QTest::qWaitFor([&] { return done.load(); }, 60000);
+        worker.join();
+        EXPECT_TRUE(finished);
+        return opened;
+    }
+};
+
+TEST_F(ZqCSignModuleTest, FileCertificatesSignDocumentsThatXmlsecVerifies) {
+    struct Case {
+        const char* name;
+        fs::path Materials::*p12;
+        Credential Materials::*credential;
+        const char* password;
+        const char* rootId;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"rsa-by-id.xml", &Materials::rsaP12, &Materials::rsa, "パスワード1", "NTAAPP001-1", xmldsig::kRsaSha256},
+        {"ec-legacy-whole.xml", &Materials::ecLegacyP12, &Materials::ec, "legacy-pw", "", xmldsig::kEcdsaSha256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZqCXMLSigner signer;
+        ErrorInfo error;
+        ASSERT_TRUE(signer.SetCertificatePKCS12(platform::Cp932::fromUtf8((M().*c.p12).string()).value(),
+                                                platform::Cp932::fromUtf8(c.password).value(), error))
+            << platform::Cp932::toUtf8(error.text) << platform::Cp932::toUtf8(Trace());
+        fs::path file = SignToFile(signer, u16(c.rootId), c.name);
+        std::string text = testing_support::ReadFile(file);
+        EXPECT_EQ(0u, text.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        EXPECT_NE(std::string::npos, text.find(c.method));
+        EXPECT_NE(std::string::npos, text.find(xmldsig::kCanonicalization));
+        EXPECT_NE(std::string::npos, text.find(xmldsig::kEnvelopedSignature));
+        EXPECT_NE(std::string::npos, text.find(xmldsig::kDigestSha256));
+        EXPECT_NE(std::string::npos, text.find("<X509Certificate>"));
+        EXPECT_NE(std::string::npos, text.find(std::string("URI=\"") + (*c.rootId ? "#" : "") + c.rootId + "\""));
+        // The signature is the root's last child.
+        EXPECT_NE(std::string::npos, text.find("</Signature></NTAAPP001>"));
+        EXPECT_TRUE(VerifiesWithXmlsec(file, (M().*c.credential).cert, "NTAAPP001"));
+
+        // One byte of the signed content changed: the signature no longer holds.
+        std::size_t at = text.find("123456");
+        ASSERT_NE(std::string::npos, at);
+        text[at] = '9';
+        testing_support::WriteFile(file, text);
+        EXPECT_FALSE(VerifiesWithXmlsec(file, (M().*c.credential).cert, "NTAAPP001"));
+    }
+}
+
+TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
+    fs::path notP12 = M().rsa.cert;
+    struct Case {
+        const char* name;
+        fs::path path;
+        const char* password;
+        int status, item, msgNo;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"missing file", M().folder.path() / "none.p12", "pw", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"unreadable file", M().folder.path(), "pw", 23, 412, 23, "他メディアファイル情報にアクセスできません。"},
+        {"not PKCS#12", notP12, "pw", 23, 412, 23, "証明書情報の取得に失敗しました。"},
+        {"wrong password", M().rsaP12, "wrong", 30, 413, 30, "証明書のパスワードが正しくありません。"},
+        {"expired", M().expiredP12, "pw", 31, 412, 31, "証明書の有効期限が過ぎています。"},
+        {"not yet valid", M().notYetValidP12, "pw", 31, 412, 31, "証明書の有効期限が過ぎています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetErrorTraceState();
+        ZqCXMLSigner signer;
+        ErrorInfo error;
+        EXPECT_FALSE(signer.SetCertificatePKCS12(c.path.string(), c.password, error));
+        EXPECT_EQ(c.status, signer.GetStatus());
+        EXPECT_EQ(c.item, error.itemKey);
+        EXPECT_EQ(c.msgNo, error.msgNo);
+        std::string text;
+        ZqCMsgDic::GetMsgString(c.msgNo, text);
+        EXPECT_EQ(text, error.text);
+        std::string trace = Trace();
+        EXPECT_NE(std::string::npos, trace.find(platform::Cp932::fromUtf8(c.trace).value()))
+            << platform::Cp932::toUtf8(trace);
+        EXPECT_NE(std::string::npos, trace.find("ZqCXMLSigner::SetCertificatePKCS12"));
+        EXPECT_EQ(std::string::npos, trace.find(c.password));
+    }
+}
+
+TEST_F(ZqCSignModuleTest, ACardKeySignsAfterThePinIsAskedOnTheUiThread) {
+    platform::PasswordPromptScript::start({std::string("1234")});
+    ZqCXMLSigner signer;
+    ErrorInfo error;
+    ASSERT_TRUE(OpenOnWorker(signer, "テスト認証局"_mb, error))
+        << platform::Cp932::toUtf8(error.text) << platform::Cp932::toUtf8(Trace());
+    auto prompts = platform::PasswordPromptScript::shown();
+    ASSERT_EQ(1u, prompts.size());
+    EXPECT_TRUE(prompts[0].shownOnUiThread);
+
+    fs::path file = SignToFile(signer, u"NTAAPP001-1", "card.xml");
+    EXPECT_TRUE(VerifiesWithXmlsec(file, M().cardRsa.cert, "NTAAPP001"));
+    std::string text = testing_support::ReadFile(file);
+    text[text.find("123456")] = '0';
+    testing_support::WriteFile(file, text);
+    EXPECT_FALSE(VerifiesWithXmlsec(file, M().cardRsa.cert, "NTAAPP001"));
+    EXPECT_EQ(std::string::npos, Trace().find("1234"));
+}
+
+TEST_F(ZqCSignModuleTest, CardFailuresKeepTheirRows) {
+    struct Case {
+        const char* name;
+        const char* service;
+        std::vector<std::optional<std::string>> answers;
+        int status, item, msgNo;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"wrong PIN", "テスト認証局", {std::string("9999")}, 37, 411, 37, "IDカード情報にアクセスできません。"},
+        {"PIN cancelled", "テスト認証局", {std::nullopt}, 37, 411, 37, "IDカード情報にアクセスできません。"},
+        {"no token", "カードなし", {}, 37, 411, 37, "IDカード情報にアクセスできません。"},
+        {"no such key", "鍵なし", {std::string("1234")}, 23, 411, 23, "証明書情報の取得に失敗しました。"},
+        {"expired", "期限切れ", {std::string("1234")}, 31, 411, 31, "証明書の有効期限が過ぎています。"},
+        {"relative module", "rel", {}, 1, 0, 1, "想定外エラーが発生しました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetErrorTraceState();
+        platform::PasswordPromptScript::start(c.answers);
+        ZqCXMLSigner signer;
+        ErrorInfo error;
+        EXPECT_FALSE(OpenOnWorker(signer, platform::Cp932::fromUtf8(c.service).value(), error));
+        EXPECT_EQ(c.status, signer.GetStatus());
+        EXPECT_EQ(c.item, error.itemKey);
+        EXPECT_EQ(c.msgNo, error.msgNo);
+        std::string trace = Trace();
+        if (c.msgNo != 1) {
+            EXPECT_NE(std::string::npos, trace.find(platform::Cp932::fromUtf8(c.trace).value()))
+                << platform::Cp932::toUtf8(trace);
+            EXPECT_NE(std::string::npos, trace.find("ZqCXMLSigner::SetCertificateICCard"));
+        } else {
+            // Already written to the log with the code that the record carries.
+            EXPECT_NE(std::string::npos, error.text.find("ZqCXMLSigner-A"));
+        }
+    }
+}
+
+}  // namespace
