@@ -55,8 +55,8 @@ protected:
         m.notYetValid = MakeCredential(dir, "future", KeyKind::Rsa, 2, 30);
         m.rsaP12 = MakePkcs12(dir, "rsa", m.rsa, "パスワード1");
         m.ecLegacyP12 = MakePkcs12(dir, "ec-legacy", m.ec, "legacy-pw", true);
-        m.expiredP12 = MakePkcs12(dir, "expired", m.expired, "pw");
-        m.notYetValidP12 = MakePkcs12(dir, "future", m.notYetValid, "pw");
+        m.expiredP12 = MakePkcs12(dir, "expired", m.expired, "Pw#7xQ");
+        m.notYetValidP12 = MakePkcs12(dir, "future", m.notYetValid, "Pw#7xQ");
 
         m.token = std::make_unique<SoftHsmToken>(dir / "hsm", "qxz-card", "1234");
         m.cardRsa = MakeCredential(dir, "card", KeyKind::Rsa);
@@ -184,12 +184,12 @@ TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
         const char* trace;
     };
     const Case cases[] = {
-        {"missing file", M().folder.path() / "none.p12", "pw", 32, 412, 32, "証明書ファイルが存在しません。"},
-        {"unreadable file", M().folder.path(), "pw", 23, 412, 23, "他メディアファイル情報にアクセスできません。"},
-        {"not PKCS#12", notP12, "pw", 23, 412, 23, "証明書情報の取得に失敗しました。"},
-        {"wrong password", M().rsaP12, "wrong", 30, 413, 30, "証明書のパスワードが正しくありません。"},
-        {"expired", M().expiredP12, "pw", 31, 412, 31, "証明書の有効期限が過ぎています。"},
-        {"not yet valid", M().notYetValidP12, "pw", 31, 412, 31, "証明書の有効期限が過ぎています。"},
+        {"missing file", M().folder.path() / "none.p12", "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"unreadable file", M().folder.path(), "Pw#7xQ", 23, 412, 23, "他メディアファイル情報にアクセスできません。"},
+        {"not PKCS#12", notP12, "Pw#7xQ", 23, 412, 23, "証明書情報の取得に失敗しました。"},
+        {"wrong password", M().rsaP12, "Wr0ng#Q", 30, 413, 30, "証明書のパスワードが正しくありません。"},
+        {"expired", M().expiredP12, "Pw#7xQ", 31, 412, 31, "証明書の有効期限が過ぎています。"},
+        {"not yet valid", M().notYetValidP12, "Pw#7xQ", 31, 412, 31, "証明書の有効期限が過ぎています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
