@@ -1,0 +1,375 @@
+#include "utility/ZqCXMLValidator.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/BinMemInputStream.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
+
+#include "platform/Cp932.h"
+#include "platform/Folders.h"
+#include "utility/ErrorTrace.h"
+#include "utility/ServiceHost.h"
+
+using namespace xercesc;
+
+// The loaded DOM document; null after a failed load so that no earlier root is ever read again.
+struct ZqCXMLValidator::Document {
+    xmlDocPtr doc = nullptr;
+    void reset(xmlDocPtr next = nullptr) {
+        if (doc) xmlFreeDoc(doc);
+        doc = next;
+    }
+    ~Document() { reset(); }
+};
+
+namespace {
+
+const char* const kDot = ".";
+const char* const kSlash = "/";
+const char kBackslash = '\\';
+
+// Outside input: no DTD loading, no entity substitution, no network, and no output on stderr.
+constexpr int kDomOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+std::u16string widen(const char* ascii) {
+    std::u16string text;
+    for (; *ascii; ++ascii) text.push_back(static_cast<char16_t>(*ascii));
+    return text;
+}
+
+const std::u16string& commonNamespace() {
+    static const std::u16string uri = widen(kKyotsuNamespace);
+    return uri;
+}
+
+std::optional<std::filesystem::path> nativeOf(const std::u16string& path) {
+    auto text = platform::Cp932::fromUtf16(path);
+    if (!text || text->empty()) return std::nullopt;
+    return platform::nativePath(*text);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// Trace texts are CP932; a character of the parser's message that CP932 cannot hold is written
+// as "?" so that the rest of the record survives.
+std::string traceText(std::u16string_view text) {
+    if (auto whole = platform::Cp932::fromUtf16(text)) return *whole;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t length = (i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF) ? 2 : 1;
+        auto one = platform::Cp932::fromUtf16(text.substr(i, length));
+        out += one ? *one : "?";
+        i += length - 1;
+    }
+    return out;
+}
+
+std::string qualifiedName(const xmlChar* prefix, const xmlChar* name) {
+    std::string text;
+    if (prefix) text = std::string(reinterpret_cast<const char*>(prefix)) + ":";
+    return text + reinterpret_cast<const char*>(name);
+}
+
+// A document read from a buffer we own, named by its path for messages and relative references.
+class BufferSource : public InputSource {
+public:
+    BufferSource(std::string bytes, const std::u16string& systemId) : m_bytes(std::move(bytes)) {
+        setSystemId(systemId.c_str());
+    }
+    BinInputStream* makeStream() const override {
+        return new BinMemInputStream(reinterpret_cast<const XMLByte*>(m_bytes.data()), m_bytes.size(),
+                                     BinMemInputStream::BufOpt_Reference);
+    }
+
+private:
+    std::string m_bytes;
+};
+
+// Only the schema files that the form's schema includes or imports are ever read, and only from
+// the local disk; DTDs and external entities of the document are never resolved.
+class SchemaFileResolver : public XMLEntityResolver {
+public:
+    InputSource* resolveEntity(XMLResourceIdentifier* resource) override {
+        switch (resource->getResourceIdentifierType()) {
+            case XMLResourceIdentifier::SchemaImport:
+            case XMLResourceIdentifier::SchemaInclude:
+            case XMLResourceIdentifier::SchemaRedefine: break;
+            default: return nullptr;
+        }
+        auto path = localPath(resource->getSystemId(), resource->getBaseURI());
+        if (!path) return nullptr;
+        auto native = nativeOf(*path);
+        if (!native) return nullptr;
+        auto bytes = readWholeFile(*native);
+        if (!bytes) return nullptr;
+        return new BufferSource(std::move(*bytes), *path);
+    }
+
+private:
+    static std::u16string withoutFileScheme(std::u16string location) {
+        static const std::u16string scheme = u"file://";
+        if (location.compare(0, scheme.size(), scheme) == 0) location.erase(0, scheme.size());
+        return location;
+    }
+    static std::optional<std::u16string> localPath(const XMLCh* systemId, const XMLCh* baseUri) {
+        if (!systemId || !*systemId) return std::nullopt;
+        std::u16string location = withoutFileScheme(systemId);
+        if (location.find(u"://") != std::u16string::npos) return std::nullopt;
+        if (location.front() == u'/' || !baseUri) return location;
+        std::u16string base = withoutFileScheme(baseUri);
+        std::size_t slash = base.rfind(u'/');
+        return slash == std::u16string::npos ? location : base.substr(0, slash + 1) + location;
+    }
+};
+
+// Stops the parse at the first error or fatal error; warnings do not make a file invalid. The
+// root element must be in the common namespace and have the form's grammar: with dynamic
+// validation any other root would pass unchecked.
+class ZqCXSValidateHandler : public DefaultHandler {
+public:
+    void expectCommonGrammar(bool loaded) { m_commonGrammarLoaded = loaded; }
+
+    void setDocumentLocator(const Locator* const locator) override { m_locator = locator; }
+    void startElement(const XMLCh* const uri, const XMLCh* const, const XMLCh* const,
+                      const Attributes&) override {
+        if (m_rootSeen) return;
+        m_rootSeen = true;
+        if (m_commonGrammarLoaded && uri && commonNamespace() == uri) return;
+        throw SAXParseException(u"ルート要素に対応するXMLスキーマがありません。", nullptr, nullptr,
+                                m_locator ? m_locator->getLineNumber() : 0,
+                                m_locator ? m_locator->getColumnNumber() : 0);
+    }
+    void warning(const SAXParseException&) override {}
+    void error(const SAXParseException& e) override { throw e; }
+    void fatalError(const SAXParseException& e) override { throw e; }
+
+private:
+    bool m_commonGrammarLoaded = false;
+    bool m_rootSeen = false;
+    const Locator* m_locator = nullptr;
+};
+
+struct ReaderDeleter {
+    void operator()(SAX2XMLReader* reader) const { delete reader; }
+};
+
+// The external location is a blank-separated pair, so a blank inside the schema's path is
+// escaped as in any URI.
+std::u16string schemaLocationPair(const std::u16string& schemaPath) {
+    std::u16string pair = commonNamespace() + u" ";
+    for (char16_t c : schemaPath) {
+        if (c == u' ') pair += u"%20";
+        else pair.push_back(c);
+    }
+    return pair;
+}
+
+}  // namespace
+
+ZqCXMLValidator::ZqCXMLValidator() = default;
+ZqCXMLValidator::~ZqCXMLValidator() = default;
+
+bool ZqCXMLValidator::load(const std::u16string& path) {
+    if (!loadInto(LoadSource::File, path)) return false;
+    m_FilePath = path;
+    return true;
+}
+
+bool ZqCXMLValidator::loadXML(const std::u16string& xmlText) { return loadInto(LoadSource::Text, xmlText); }
+
+bool ZqCXMLValidator::loadInto(LoadSource source, const std::u16string& input) {
+    const char* function = source == LoadSource::File ? "ZqCXMLValidator::load" : "ZqCXMLValidator::loadXML";
+    xmlInitParser();
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context) {
+        PushErrorTraceIn(function, "XMLDOMDocumentインスタンス失敗"_mb, NO_PARSER);
+        return false;
+    }
+    bool created = !m_Document;
+    if (created) m_Document = std::make_unique<Document>();
+
+    xmlDocPtr doc = nullptr;
+    if (source == LoadSource::File) {
+        // Opened here, so that a name such as "-" or a URL is never read as anything but a file.
+        auto native = nativeOf(input);
+        int fd = native ? ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
+        if (fd >= 0) {
+            doc = xmlCtxtReadFd(context, fd, native->c_str(), nullptr, kDomOptions);
+            ::close(fd);
+        }
+    } else if (!input.empty()) {
+        // The text is UTF-16 whatever its declaration says.
+        const char* encoding = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+        doc = xmlCtxtReadMemory(context, reinterpret_cast<const char*>(input.data()),
+                                static_cast<int>(input.size() * sizeof(char16_t)), nullptr, encoding,
+                                kDomOptions | XML_PARSE_IGNORE_ENC);
+    }
+    xmlFreeParserCtxt(context);
+
+    if (!doc) {
+        if (created) m_Document.reset();
+        else m_Document->reset();
+        PushErrorTraceIn(function, "XMLDOMDocument::load(xmlFile)失敗"_mb, 0);
+        return false;
+    }
+    m_Document->reset(doc);
+    return true;
+}
+
+bool ZqCXMLValidator::getRootTagData(std::string& rootName, std::string& vr) {
+    return readRootAttribute("VR", vr, &rootName);
+}
+
+bool ZqCXMLValidator::getRootTagIDData(std::string& id) { return readRootAttribute("id", id, nullptr); }
+
+bool ZqCXMLValidator::readRootAttribute(const char* name, std::string& value, std::string* rootName) {
+    const char* function = rootName ? "ZqCXMLValidator::getRootTagData" : "ZqCXMLValidator::getRootTagIDData";
+    if (!m_Document) return false;
+
+    xmlNodePtr root = nullptr;
+    if (m_Document->doc) {
+        xmlXPathContextPtr xpath = xmlXPathNewContext(m_Document->doc);
+        xmlXPathObjectPtr nodes = xpath ? xmlXPathEvalExpression(BAD_CAST "/*", xpath) : nullptr;
+        if (nodes && nodes->nodesetval && nodes->nodesetval->nodeNr == 1) root = nodes->nodesetval->nodeTab[0];
+        xmlXPathFreeObject(nodes);
+        xmlXPathFreeContext(xpath);
+    }
+    if (!root) {
+        PushErrorTraceIn(function, "ルート要素が見つかりません。"_mb, 0);
+        return false;
+    }
+
+    // The attribute is named as written, prefix included, as the DOM's getAttribute finds it.
+    xmlAttrPtr attribute = root->properties;
+    while (attribute && qualifiedName(attribute->ns ? attribute->ns->prefix : nullptr, attribute->name) != name) {
+        attribute = attribute->next;
+    }
+    if (!attribute) {
+        PushErrorTraceIn(function,
+                         rootName ? "ルート要素にVR属性が見つかりません。"_mb : "ルート要素にid属性が見つかりません。"_mb,
+                         0);
+        return false;
+    }
+    xmlChar* content = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
+    auto text = platform::Cp932::fromUtf8(content ? reinterpret_cast<const char*>(content) : "");
+    xmlFree(content);
+    auto element = platform::Cp932::fromUtf8(qualifiedName(root->ns ? root->ns->prefix : nullptr, root->name));
+    if (!text || !element) {
+        PushErrorTraceIn(function, "ルート要素の名前または属性を変換できません。"_mb, 0);
+        return false;
+    }
+    if (rootName) *rootName = *element;
+    value = *text;
+    return true;
+}
+
+int ZqCXMLValidator::xercesSAX2Validate(const std::u16string& xmlPath, const std::u16string& schemaPath) {
+    bool initialised = false;
+    int failure = 0;
+    try {
+        XMLPlatformUtils::Initialize();
+        initialised = true;
+        int result = VALID;
+        {
+            std::unique_ptr<SAX2XMLReader, ReaderDeleter> reader(XMLReaderFactory::createXMLReader());
+            if (!reader) {
+                SetErrorKind(ERRKIND_FAILURE, 0);
+                PushErrorTrace("XML Parserの生成に失敗しました。"_mb, 0);
+                XMLPlatformUtils::Terminate();
+                return NO_PARSER;
+            }
+            reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+            reader->setFeature(XMLUni::fgXercesSchema, true);
+            reader->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
+            reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+            reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+            reader->setFeature(XMLUni::fgXercesDynamic, true);
+            // The document comes from anyone: no DTD, entity or schema that it names is ever read.
+            reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+            reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+            reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+            reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
+            SecurityManager security;
+            reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
+            SchemaFileResolver resolver;
+            static_cast<SAX2XMLReaderImpl*>(reader.get())->setXMLEntityResolver(&resolver);
+
+            std::u16string location = schemaLocationPair(schemaPath);
+            reader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, location.data());
+
+            auto schemaFile = nativeOf(schemaPath);
+            auto schemaBytes = schemaFile ? readWholeFile(*schemaFile) : std::nullopt;
+            auto xmlFile = nativeOf(xmlPath);
+            auto xmlBytes = xmlFile ? readWholeFile(*xmlFile) : std::nullopt;
+            if (!schemaBytes || !xmlBytes) {
+                failure = errno;
+                throw std::ios_base::failure("unreadable");
+            }
+
+            ZqCXSValidateHandler handler;
+            reader->setContentHandler(&handler);
+            reader->setErrorHandler(&handler);
+            try {
+                // The form's schema is the one grammar of the check, loaded before the document.
+                Grammar* grammar =
+                    reader->loadGrammar(BufferSource(std::move(*schemaBytes), schemaPath), Grammar::SchemaGrammarType, true);
+                handler.expectCommonGrammar(grammar && grammar->getTargetNamespace() &&
+                                            commonNamespace() == grammar->getTargetNamespace());
+                reader->parse(BufferSource(std::move(*xmlBytes), xmlPath));
+            } catch (const SAXParseException& e) {
+                std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) +
+                                          u", 列番号: " + widen(std::to_string(e.getColumnNumber()).c_str()) + u")";
+                m_SchemaError = std::u16string(e.getMessage() ? e.getMessage() : u"") + position;
+                PushErrorTrace(traceText(m_SchemaError), 0);
+                result = INVALID;
+            }
+        }
+        XMLPlatformUtils::Terminate();
+        return result;
+    } catch (...) {
+        PushErrorTrace("XML Parserでの解析に失敗しました。"_mb, failure ? failure : errno);
+        if (initialised) XMLPlatformUtils::Terminate();
+        return PARSE_FAILED;
+    }
+}
+
+std::string ZqCXMLValidator::makeFilePath(const std::string& baseDir, const std::string& relPath) {
+    std::string path = relPath;
+    if (path.compare(0, 1, kDot) == 0) path.erase(0, 1);
+    if (path.compare(0, 1, kSlash) == 0) path.erase(0, 1);
+    // Catalogue paths may be written with "\"; a CP932 trail byte of the same value is no separator.
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (platform::Cp932::isLeadByte(static_cast<unsigned char>(path[i]))) ++i;
+        else if (path[i] == kBackslash) path[i] = kSlash[0];
+    }
+    return baseDir + path;
+}
