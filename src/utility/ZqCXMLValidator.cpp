@@ -22,6 +22,7 @@
 #include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -31,6 +32,7 @@
 #include "platform/Folders.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ServiceHost.h"
+#include "utility/TraceText.h"
 
 using namespace xercesc;
 
@@ -77,20 +79,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     bytes << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(bytes).str();
-}
-
-// Trace texts are CP932; a character of the parser's message that CP932 cannot hold is written
-// as "?" so that the rest of the record survives.
-std::string traceText(std::u16string_view text) {
-    if (auto whole = platform::Cp932::fromUtf16(text)) return *whole;
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::size_t length = (i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF) ? 2 : 1;
-        auto one = platform::Cp932::fromUtf16(text.substr(i, length));
-        out += one ? *one : "?";
-        i += length - 1;
-    }
-    return out;
 }
 
 std::string qualifiedName(const xmlChar* prefix, const xmlChar* name) {
@@ -349,7 +337,8 @@ int ZqCXMLValidator::xercesSAX2Validate(const std::u16string& xmlPath, const std
                 std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) +
                                           u", 列番号: " + widen(std::to_string(e.getColumnNumber()).c_str()) + u")";
                 m_SchemaError = std::u16string(e.getMessage() ? e.getMessage() : u"") + position;
-                PushErrorTrace(traceText(m_SchemaError), 0);
+                TranscodeToStr utf8(m_SchemaError.c_str(), "UTF-8");
+                PushErrorTrace(Utf8ToTraceText(reinterpret_cast<const char*>(utf8.str())), 0);
                 result = INVALID;
             }
         }
