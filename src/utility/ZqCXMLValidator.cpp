@@ -1,6 +1,7 @@
 #include "utility/ZqCXMLValidator.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
@@ -10,9 +11,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/Locator.hpp>
@@ -72,6 +75,12 @@ std::optional<std::filesystem::path> nativeOf(const std::u16string& path) {
     return platform::nativePath(*text);
 }
 
+// Inside the schema check the file names go straight from UTF-16 to the file system's UTF-8.
+std::filesystem::path fileNameOf(const std::u16string& path) {
+    TranscodeToStr utf8(path.c_str(), "UTF-8");
+    return std::filesystem::path(reinterpret_cast<const char*>(utf8.str()));
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -115,9 +124,7 @@ public:
         }
         auto path = localPath(resource->getSystemId(), resource->getBaseURI());
         if (!path) return nullptr;
-        auto native = nativeOf(*path);
-        if (!native) return nullptr;
-        auto bytes = readWholeFile(*native);
+        auto bytes = readWholeFile(fileNameOf(*path));
         if (!bytes) return nullptr;
         return new BufferSource(std::move(*bytes), *path);
     }
@@ -180,6 +187,91 @@ std::u16string schemaLocationPair(const std::u16string& schemaPath) {
     }
     return pair;
 }
+
+struct SchemaUnreadable {
+    int error;
+};
+
+// The reader of the schema checks and the form's grammar, kept from one check to the next: a
+// delivery file is checked against the same schema as the one before it far more often than not,
+// and parsing the schema again for every file would make the check many times slower than the
+// parse of the file itself. The library stays initialised while this lives (to process exit).
+class SchemaCheckReader {
+public:
+    SchemaCheckReader() { XMLPlatformUtils::Initialize(); }
+    ~SchemaCheckReader() {
+        m_reader.reset();
+        m_pool.reset();
+        XMLPlatformUtils::Terminate();
+    }
+    SchemaCheckReader(const SchemaCheckReader&) = delete;
+    SchemaCheckReader& operator=(const SchemaCheckReader&) = delete;
+
+    // The reader with the schema as its one grammar and `handler` installed; null when no reader
+    // can be made. A schema that cannot be read throws SchemaUnreadable, one that is not a valid
+    // schema the parser's SAXParseException.
+    SAX2XMLReader* readerFor(const std::u16string& schemaPath, ZqCXSValidateHandler& handler) {
+        std::filesystem::path native = fileNameOf(schemaPath);
+        struct stat file {};
+        if (::stat(native.c_str(), &file) != 0) throw SchemaUnreadable{errno};
+        bool current = m_reader && schemaPath == m_schemaPath && file.st_ino == m_file.st_ino &&
+                       file.st_dev == m_file.st_dev && file.st_size == m_file.st_size &&
+                       file.st_mtim.tv_sec == m_file.st_mtim.tv_sec && file.st_mtim.tv_nsec == m_file.st_mtim.tv_nsec;
+        if (!current && !load(schemaPath, native, handler)) return nullptr;
+        m_file = file;
+        m_reader->setContentHandler(&handler);
+        m_reader->setErrorHandler(&handler);
+        handler.expectCommonGrammar(m_commonGrammar);
+        return m_reader.get();
+    }
+
+private:
+    bool load(const std::u16string& schemaPath, const std::filesystem::path& native, ZqCXSValidateHandler& handler) {
+        m_schemaPath.clear();
+        m_reader.reset();
+        m_pool = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
+        m_reader.reset(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, m_pool.get()));
+        if (!m_reader) return false;
+        m_reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        m_reader->setFeature(XMLUni::fgXercesSchema, true);
+        m_reader->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
+        m_reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+        m_reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+        m_reader->setFeature(XMLUni::fgXercesDynamic, true);
+        // The document comes from anyone: no DTD, entity or schema that it names is ever read.
+        m_reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+        m_reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        m_reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+        m_reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
+        m_reader->setProperty(XMLUni::fgXercesSecurityManager, &m_security);
+        static_cast<SAX2XMLReaderImpl*>(m_reader.get())->setXMLEntityResolver(&m_resolver);
+        m_location = schemaLocationPair(schemaPath);
+        m_reader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, m_location.data());
+
+        auto bytes = readWholeFile(native);
+        if (!bytes) throw SchemaUnreadable{errno};
+        // The form's schema is the one grammar of the check, loaded before any document is seen.
+        m_reader->setErrorHandler(&handler);
+        Grammar* grammar =
+            m_reader->loadGrammar(BufferSource(std::move(*bytes), schemaPath), Grammar::SchemaGrammarType, true);
+        m_pool->lockPool();
+        m_commonGrammar =
+            grammar && grammar->getTargetNamespace() && commonNamespace() == grammar->getTargetNamespace();
+        m_schemaPath = schemaPath;
+        return true;
+    }
+
+    std::unique_ptr<XMLGrammarPool> m_pool;
+    std::unique_ptr<SAX2XMLReader, ReaderDeleter> m_reader;
+    SecurityManager m_security;
+    SchemaFileResolver m_resolver;
+    std::u16string m_location;
+    std::u16string m_schemaPath;
+    struct stat m_file {};
+    bool m_commonGrammar = false;
+};
+
+std::mutex g_schemaCheckMutex;
 
 }  // namespace
 
@@ -281,71 +373,42 @@ bool ZqCXMLValidator::readRootAttribute(const char* name, std::string& value, st
 }
 
 int ZqCXMLValidator::xercesSAX2Validate(const std::u16string& xmlPath, const std::u16string& schemaPath) {
+    // One parser library state for the process: checks never overlap.
+    std::lock_guard lock(g_schemaCheckMutex);
     bool initialised = false;
     int failure = 0;
     try {
         XMLPlatformUtils::Initialize();
         initialised = true;
+        static SchemaCheckReader checkReader;
         int result = VALID;
-        {
-            std::unique_ptr<SAX2XMLReader, ReaderDeleter> reader(XMLReaderFactory::createXMLReader());
+        ZqCXSValidateHandler handler;
+        try {
+            SAX2XMLReader* reader = checkReader.readerFor(schemaPath, handler);
             if (!reader) {
                 SetErrorKind(ERRKIND_FAILURE, 0);
                 PushErrorTrace("XML Parserの生成に失敗しました。"_mb, 0);
                 XMLPlatformUtils::Terminate();
                 return NO_PARSER;
             }
-            reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-            reader->setFeature(XMLUni::fgXercesSchema, true);
-            reader->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
-            reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
-            reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
-            reader->setFeature(XMLUni::fgXercesDynamic, true);
-            // The document comes from anyone: no DTD, entity or schema that it names is ever read.
-            reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-            reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-            reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-            reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
-            SecurityManager security;
-            reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
-            SchemaFileResolver resolver;
-            static_cast<SAX2XMLReaderImpl*>(reader.get())->setXMLEntityResolver(&resolver);
-
-            std::u16string location = schemaLocationPair(schemaPath);
-            reader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, location.data());
-
-            auto schemaFile = nativeOf(schemaPath);
-            auto schemaBytes = schemaFile ? readWholeFile(*schemaFile) : std::nullopt;
-            auto xmlFile = nativeOf(xmlPath);
-            auto xmlBytes = xmlFile ? readWholeFile(*xmlFile) : std::nullopt;
-            if (!schemaBytes || !xmlBytes) {
-                failure = errno;
-                throw std::ios_base::failure("unreadable");
-            }
-
-            ZqCXSValidateHandler handler;
-            reader->setContentHandler(&handler);
-            reader->setErrorHandler(&handler);
-            try {
-                // The form's schema is the one grammar of the check, loaded before the document.
-                Grammar* grammar =
-                    reader->loadGrammar(BufferSource(std::move(*schemaBytes), schemaPath), Grammar::SchemaGrammarType, true);
-                handler.expectCommonGrammar(grammar && grammar->getTargetNamespace() &&
-                                            commonNamespace() == grammar->getTargetNamespace());
-                reader->parse(BufferSource(std::move(*xmlBytes), xmlPath));
-            } catch (const SAXParseException& e) {
-                std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) +
-                                          u", 列番号: " + widen(std::to_string(e.getColumnNumber()).c_str()) + u")";
-                m_SchemaError = std::u16string(e.getMessage() ? e.getMessage() : u"") + position;
-                TranscodeToStr utf8(m_SchemaError.c_str(), "UTF-8");
-                PushErrorTrace(Utf8ToTraceText(reinterpret_cast<const char*>(utf8.str())), 0);
-                result = INVALID;
-            }
+            auto xmlBytes = readWholeFile(fileNameOf(xmlPath));
+            if (!xmlBytes) throw SchemaUnreadable{errno};
+            reader->parse(BufferSource(std::move(*xmlBytes), xmlPath));
+        } catch (const SAXParseException& e) {
+            std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) + u", 列番号: " +
+                                      widen(std::to_string(e.getColumnNumber()).c_str()) + u")";
+            m_SchemaError = std::u16string(e.getMessage() ? e.getMessage() : u"") + position;
+            TranscodeToStr utf8(m_SchemaError.c_str(), "UTF-8");
+            PushErrorTrace(Utf8ToTraceText(reinterpret_cast<const char*>(utf8.str())), 0);
+            result = INVALID;
+        } catch (const SchemaUnreadable& e) {
+            failure = e.error;
+            throw;
         }
         XMLPlatformUtils::Terminate();
         return result;
     } catch (...) {
-        PushErrorTrace("XML Parserでの解析に失敗しました。"_mb, failure ? failure : errno);
+        PushErrorTrace("XML Parserでの解析に失敗しました。"_mb, failure);
         if (initialised) XMLPlatformUtils::Terminate();
         return PARSE_FAILED;
     }

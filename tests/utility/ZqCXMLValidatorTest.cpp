@@ -235,6 +235,27 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckVerdicts) {
     }
 }
 
+TEST_F(ZqCXMLValidatorTest, SchemaCheckFollowsTheSchemaFileItIsGiven) {
+    auto schemaOf = [&](const char* amountType) {
+        return "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='" + kNs +
+               "' elementFormDefault='qualified'><xs:element name='R'><xs:complexType><xs:sequence>"
+               "<xs:element name='AMOUNT' type='" + amountType + "'/></xs:sequence>"
+               "<xs:attribute name='VR'/></xs:complexType></xs:element></xs:schema>";
+    };
+    auto xml = wide(write("r.xml", "<R xmlns='" + kNs + "' VR='1'><AMOUNT>x</AMOUNT></R>"));
+    auto schema = m_folder.path() / "r.xsd";
+    ZqCXMLValidator checker;
+    WriteFile(schema, schemaOf("xs:integer"));
+    EXPECT_EQ(checker.xercesSAX2Validate(xml, wide(schema)), ZqCXMLValidator::INVALID);
+    WriteFile(schema, schemaOf("xs:string"));
+    EXPECT_EQ(checker.xercesSAX2Validate(xml, wide(schema)), ZqCXMLValidator::VALID);
+    // A schema that is itself broken makes no file valid.
+    WriteFile(schema, schemaOf("xs:string").substr(10));
+    EXPECT_EQ(checker.xercesSAX2Validate(xml, wide(schema)), ZqCXMLValidator::INVALID);
+    EXPECT_EQ(checker.xercesSAX2Validate(wide(dataFolder() / "valid.xml"), wide(dataFolder() / "xsd" / "form1.xsd")),
+              ZqCXMLValidator::VALID);
+}
+
 TEST_F(ZqCXMLValidatorTest, SchemaCheckUsesOnlyTheCatalogueSchema) {
     xml_test::LoopbackTrap trap;
     // A schema of the document's own choosing that would accept anything.
