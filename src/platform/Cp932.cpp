@@ -71,8 +71,9 @@ std::u16string Cp932::toUtf16(std::string_view cp932) {
     return utf16Of(*bytes);
 }
 
-std::string Cp932::toUtf8(std::string_view cp932) {
-    std::u16string utf16 = toUtf16(cp932);
+std::string Cp932::toUtf8(std::string_view cp932) { return toUtf8(toUtf16(cp932)); }
+
+std::string Cp932::toUtf8(std::u16string_view utf16) {
     IconvConverter cd("UTF-8", "UTF-16LE");
     return *cd.run(bytesOf(utf16), [](std::string_view) {
         return std::optional<std::pair<size_t, std::string>>({2, "\xEF\xBF\xBD"});

@@ -14,6 +14,8 @@ public:
     // Undefined CP932 bytes decode to U+FFFD.
     static std::u16string toUtf16(std::string_view cp932);
     static std::string toUtf8(std::string_view cp932);
+    // An unpaired surrogate becomes U+FFFD, as Windows writes it.
+    static std::string toUtf8(std::u16string_view utf16);
     static QString toQString(std::string_view cp932);
 
     // Empty result when a character has no CP932 form: such text must be refused, never mangled.

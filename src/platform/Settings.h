@@ -18,11 +18,11 @@ public:
     static constexpr int FAILED = -3;     // any other failure, a value of another type included
     static constexpr std::size_t MAX_BYTES = 1024;  // terminator included
 
-    // An empty name is the key's default value.
+    // An empty name is the key's default value (stored under the name "@", as in .reg files).
     static int readString(SettingsRoot root, const std::string& key, const std::string& name, std::string& out);
     static int writeString(SettingsRoot root, const std::string& key, const std::string& name,
                            const std::string& value);
-    // The names of the key's direct subkeys, in the file's order.
+    // The names of the key's direct subkeys, sorted by name.
     static int childKeys(SettingsRoot root, const std::string& key, std::vector<std::string>& out);
 
     // Per user: $XDG_CONFIG_HOME/qxzRezud/qxzRezud.ini; machine: /etc/xdg/qxzRezud/qxzRezud.ini.

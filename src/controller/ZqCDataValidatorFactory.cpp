@@ -1,0 +1,56 @@
+#include "controller/ZqCDataValidatorFactory.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "controller/ZqCDataValidatorSD00A010.h"
+#include "controller/ZqCDataValidatorSD00D010.h"
+#include "controller/ZqCDataValidatorSD00E010.h"
+#include "controller/ZqCDataValidatorSD00E011.h"
+#include "controller/ZqCDataValidatorSD00E020.h"
+#include "controller/ZqCDataValidatorSD00E030.h"
+#include "controller/ZqCDataValidatorSD00E035_1Page.h"
+#include "controller/ZqCDataValidatorSD00E035_2Page.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+using Creator = std::function<std::unique_ptr<ZqCDataValidator>()>;
+
+template <typename Validator>
+Creator make() {
+    return [] { return std::make_unique<Validator>(); };
+}
+
+// Screen kind -> its validator. Kinds absent here are refused. The validators of the trade
+// reports (17-19, 23), the loan balance and salary slip (27-30), the national pension (31-34)
+// and the mutual aid (35-37) are added to this table.
+const std::map<int, Creator>& ValidatorTable() {
+    static const std::map<int, Creator> table = {
+        {0, make<ZqCDataValidatorSD00A010>()},
+        {2, make<ZqCDataValidatorSD00E010>()},
+        {3, make<ZqCDataValidatorSD00E011>()},
+        {4, make<ZqCDataValidatorSD00E020>()},
+        {5, make<ZqCDataValidatorSD00E030>()},
+        {6, make<ZqCDataValidatorSD00E035_1Page>()},
+        {7, make<ZqCDataValidatorSD00E035_2Page>()},
+        {12, make<ZqCDataValidatorSD00D010>()},
+    };
+    return table;
+}
+
+}  // namespace
+
+ZqCDataValidatorFactory::~ZqCDataValidatorFactory() { clear(); }
+
+ZqCDataValidator* ZqCDataValidatorFactory::getValidator(int kind) {
+    auto cached = m_Validators.find(kind);
+    if (cached != m_Validators.end()) return cached->second.get();
+    auto creator = ValidatorTable().find(kind);
+    if (creator == ValidatorTable().end()) throw std::logic_error("妥当性チェックの対象外の画面です。"_mb);
+    return m_Validators.emplace(kind, creator->second()).first->second.get();
+}
+
+void ZqCDataValidatorFactory::clear() {
+    while (!m_Validators.empty()) m_Validators.erase(m_Validators.begin());
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The kinds of column the forms are made of, so that each form's table reads as a list of items.
+#include <initializer_list>
+
+#include "converter/FormTable.h"
+
+namespace conv::columns {
+
+// Amounts in yen: up to ten digits.
+inline constexpr std::int64_t kAmountMax = 9999999999;
+
+inline Column Kind() { return {.caption = "証明書等の種類", .role = Role::Kind}; }
+inline Column Grouping(const char* caption) {
+    return {.caption = caption, .role = Role::Grouping, .chars = Chars::Digits, .maxChars = 4};
+}
+inline Column Text(const char* caption, int maxChars, bool required = false) {
+    return {.caption = caption, .required = required, .maxChars = maxChars};
+}
+inline Column HalfText(const char* caption, int maxChars, bool required = false) {
+    return {.caption = caption, .chars = Chars::Half, .required = required, .maxChars = maxChars};
+}
+inline Column Amount(const char* caption, bool required = false) {
+    return {.caption = caption, .chars = Chars::Digits, .required = required, .min = 0, .max = kAmountMax,
+            .xml = XmlType::Integer};
+}
+inline Column Code(const char* caption, std::initializer_list<std::string_view> values, bool required = false) {
+    return {.caption = caption, .chars = Chars::Digits, .required = required, .values = values, .xml = XmlType::Code};
+}
+// A number of years in three digits ("999" for life).
+inline Column Term(const char* caption) {
+    return {.caption = caption, .chars = Chars::Digits, .exactChars = 3};
+}
+inline Column Year(const char* caption, bool required = false) {
+    return {.caption = caption, .chars = Chars::Digits, .required = required, .exactChars = 4, .xml = XmlType::Year};
+}
+inline Column CorporateNumber(const char* caption) {
+    return {.caption = caption, .chars = Chars::Digits, .exactChars = 13, .corporateNumber = true};
+}
+// The parts of a Gregorian date; the date itself is a DateGroup of the form.
+inline Column YearPart(const char* caption) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .exactChars = 4};
+}
+inline Column MonthPart(const char* caption) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .min = 1, .max = 12};
+}
+inline Column DayPart(const char* caption) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .min = 1, .max = 31};
+}
+// The same column, one value per delivery file.
+inline Column PerFile(Column column) {
+    column.perFile = true;
+    return column;
+}
+
+}  // namespace conv::columns

@@ -1,0 +1,11 @@
+#include "converter/Forms.h"
+
+namespace conv {
+
+const std::vector<const FormTable*>& AllForms() {
+    static const std::vector<const FormTable*> forms = {&LifeInsuranceForm(), &EarthquakeInsuranceForm(),
+                                                         &DonationReceiptForm()};
+    return forms;
+}
+
+}  // namespace conv

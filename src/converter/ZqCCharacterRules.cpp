@@ -1,0 +1,121 @@
+#include "converter/ZqCCharacterRules.h"
+
+#include <array>
+#include <memory>
+
+#include "platform/Cp932.h"
+
+namespace {
+
+bool asciiPrintable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
+bool halfKana(unsigned char b) { return b >= 0xA1 && b <= 0xDF; }
+// Lead bytes of the JIS X 0208 rows: symbols, kana and Greek/Cyrillic, then the kanji levels.
+bool jisLead(unsigned char b) { return (b >= 0x81 && b <= 0x84) || (b >= 0x88 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA); }
+
+// UTF-16 of every accepted double-byte character, 0 for the rest; built once from the codec.
+class DoubleByteTable {
+public:
+    DoubleByteTable() : m_table(std::make_unique<std::array<char16_t, 65536>>()) {
+        m_table->fill(0);
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!jisLead(static_cast<unsigned char>(lead))) continue;
+            // Each candidate is followed by a blank: an undefined pair then decodes to a
+            // replacement character of its own and the blanks keep the candidates apart.
+            std::string row;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (trail == 0x7F) continue;
+                row += static_cast<char>(lead);
+                row += static_cast<char>(trail);
+                row += ' ';
+            }
+            std::u16string decoded = platform::Cp932::toUtf16(row);
+            std::size_t pos = 0;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (trail == 0x7F) continue;
+                std::size_t blank = decoded.find(u' ', pos);
+                if (blank == std::u16string::npos) break;
+                if (blank == pos + 1 && decoded[pos] != u'\uFFFD') (*m_table)[lead << 8 | trail] = decoded[pos];
+                pos = blank + 1;
+            }
+        }
+    }
+    char16_t at(unsigned char lead, unsigned char trail) const { return (*m_table)[lead << 8 | trail]; }
+
+private:
+    std::unique_ptr<std::array<char16_t, 65536>> m_table;
+};
+
+const DoubleByteTable& table() {
+    static const DoubleByteTable instance;
+    return instance;
+}
+
+void appendUtf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+bool ZqCCharacterRules::accepted(std::string_view cp932) {
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        auto b = static_cast<unsigned char>(cp932[i]);
+        if (asciiPrintable(b) || halfKana(b)) continue;
+        if (i + 1 >= cp932.size() || !table().at(b, static_cast<unsigned char>(cp932[i + 1]))) return false;
+        ++i;
+    }
+    return true;
+}
+
+std::size_t ZqCCharacterRules::characters(std::string_view cp932) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < cp932.size(); ++i, ++count)
+        if (platform::Cp932::isLeadByte(static_cast<unsigned char>(cp932[i]))) ++i;
+    return count;
+}
+
+bool ZqCCharacterRules::halfWidth(std::string_view cp932) {
+    for (char c : cp932) {
+        auto b = static_cast<unsigned char>(c);
+        if (!asciiPrintable(b) && !halfKana(b)) return false;
+    }
+    return true;
+}
+
+bool ZqCCharacterRules::halfWidthKana(std::string_view cp932) {
+    static constexpr std::string_view signs = " ()-./";
+    for (char c : cp932) {
+        auto b = static_cast<unsigned char>(c);
+        bool ok = halfKana(b) || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || signs.find(c) != signs.npos;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string ZqCCharacterRules::toUtf8(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        auto b = static_cast<unsigned char>(cp932[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else if (halfKana(b)) {
+            appendUtf8(out, static_cast<char16_t>(0xFF61 + (b - 0xA1)));
+        } else if (i + 1 < cp932.size()) {
+            char16_t c = table().at(b, static_cast<unsigned char>(cp932[i + 1]));
+            appendUtf8(out, c ? c : u'\uFFFD');
+            ++i;
+        } else {
+            appendUtf8(out, u'\uFFFD');
+        }
+    }
+    return out;
+}

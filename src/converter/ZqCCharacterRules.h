@@ -1,0 +1,19 @@
+#pragma once
+// The characters the filing service takes, and the character classes the form rules ask for, on
+// CP932 bytes; also the UTF-8 form of accepted text, which the certificate XML is written in.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class ZqCCharacterRules {
+public:
+    // Printable ASCII, half-width katakana and the JIS X 0208 characters of CP932; no control
+    // characters, no vendor or user-defined characters, no undefined bytes.
+    static bool accepted(std::string_view cp932);
+    // Characters, a double-byte character counting as one.
+    static std::size_t characters(std::string_view cp932);
+    static bool halfWidth(std::string_view cp932);
+    static bool halfWidthKana(std::string_view cp932);
+    // UTF-8 of accepted text.
+    static std::string toUtf8(std::string_view cp932);
+};

@@ -1,0 +1,240 @@
+#include "converter/ZqCRecordChecker.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "converter/ZqCCharacterRules.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+using conv::Chars;
+using conv::Column;
+using conv::Family;
+
+// Messages of the file and record checks.
+constexpr int kUnusableCharacter = 78;
+constexpr int kFieldCount = 84;
+constexpr int kFirstRecordFieldCount = 201;
+constexpr int kRequired = 89;
+constexpr int kNotHalfWidth = 69;
+constexpr int kNotDigits = 92;
+constexpr int kNotAlnum = 120;
+constexpr int kNotKana = 131;
+constexpr int kCorporateNumber = 96;
+constexpr int kInvalidDate = 106;
+constexpr int kInvalidYearMonth = 107;
+constexpr int kPeriodOrder = 108;
+constexpr int kPeriodFromOnly = 116;
+
+struct KindMessages {
+    int missing, mismatch, invalid;
+};
+
+KindMessages kindMessages(Family family) {
+    switch (family) {
+        case Family::Deduction:
+            return {79, 80, 81};
+        case Family::LegalReport:
+            return {125, 126, 127};
+        case Family::Certificate:
+            return {186, 187, 188};
+    }
+    return {79, 80, 81};
+}
+
+bool allOf(const std::string& value, bool (*accept)(char)) { return std::all_of(value.begin(), value.end(), accept); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool alnum(char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool isNumber(const std::string& value, bool negative) {
+    std::string_view digits = value;
+    if (negative && !digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), digit);
+}
+
+// The check digit of a corporate number is its first digit: 9 minus the weighted sum, weights 1
+// and 2 alternating from the last digit, modulo 9.
+bool corporateNumberValid(const std::string& number) {
+    int sum = 0;
+    for (int i = 0; i < 12; ++i) {
+        int digitValue = number[static_cast<size_t>(12 - i)] - '0';
+        sum += digitValue * (i % 2 == 0 ? 1 : 2);
+    }
+    return number[0] - '0' == 9 - sum % 9;
+}
+
+int toInt(const std::string& value) {
+    int result = 0;
+    std::from_chars(value.data(), value.data() + value.size(), result);
+    return result;
+}
+
+bool dateValid(int year, int month, int day) {
+    if (year < 1 || month < 1 || month > 12) return false;
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    int last = days[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day >= 1 && day <= last;
+}
+
+}  // namespace
+
+int ZqCRecordChecker::checkKind(const std::string& value) const {
+    KindMessages messages = kindMessages(m_form.family);
+    if (value.empty()) return messages.missing;
+    if (value == m_form.formCode) return 0;
+    // The codes of every kind of certificate the two converters serve.
+    static constexpr std::string_view known[] = {"001", "002", "003", "004", "005", "006", "385"};
+    return std::find(std::begin(known), std::end(known), value) != std::end(known) ? messages.mismatch
+                                                                                    : messages.invalid;
+}
+
+int ZqCRecordChecker::checkColumn(int number, const std::string& value) const {
+    const Column& column = m_form.column(number);
+    if (column.role == conv::Role::Kind) return checkKind(value);
+    if (value.empty()) return column.required ? kRequired : 0;
+    switch (column.chars) {
+        case Chars::Any:
+            break;
+        case Chars::Half:
+            if (!ZqCCharacterRules::halfWidth(value)) return kNotHalfWidth;
+            break;
+        case Chars::Digits:
+            if (!isNumber(value, column.max >= column.min && column.min < 0)) return kNotDigits;
+            break;
+        case Chars::Alnum:
+            if (!allOf(value, alnum)) return kNotAlnum;
+            break;
+        case Chars::Kana:
+            if (!ZqCCharacterRules::halfWidthKana(value)) return kNotKana;
+            break;
+    }
+    std::size_t characters = ZqCCharacterRules::characters(value);
+    if (column.exactChars && characters != static_cast<std::size_t>(column.exactChars))
+        return conv::ExactCharsMessage(column.exactChars);
+    if (column.maxChars && characters > static_cast<std::size_t>(column.maxChars))
+        return conv::MaxCharsMessage(column.maxChars);
+    if (column.max >= column.min) {
+        // Digits beyond the range's width are out of range whatever they say.
+        std::int64_t number64 = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number64);
+        if (ec != std::errc() || end != value.data() + value.size() || number64 < column.min || number64 > column.max)
+            return conv::RangeMessage(column.min, column.max);
+    }
+    if (!column.values.empty() && std::find(column.values.begin(), column.values.end(), value) == column.values.end())
+        return conv::ValuesMessage(column.values);
+    if (column.corporateNumber && !corporateNumberValid(value)) return kCorporateNumber;
+    return 0;
+}
+
+bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::vector<std::string>& fields,
+                             std::vector<ConvError>& errors) const {
+    if (raw.openQuoteField || raw.fieldCount != static_cast<std::size_t>(m_form.fieldCount())) {
+        int column = static_cast<int>(raw.openQuoteField);
+        errors.push_back({record, column, record == 1 && !column ? kFirstRecordFieldCount : kFieldCount});
+        return false;
+    }
+    fields.resize(raw.fields.size());
+    std::vector<bool> failed(raw.fields.size(), false);
+    for (std::size_t i = 0; i < raw.fields.size(); ++i) {
+        const CsvField& field = raw.fields[i];
+        int number = static_cast<int>(i + 1);
+        std::string& value = fields[i];
+        bool decoded = true;
+        bool ascii = std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return (c & 0x80) == 0; });
+        if (utf8 && !ascii) {
+            auto cp932 = platform::Cp932::fromUtf8(field.bytes);
+            decoded = cp932.has_value();
+            value = cp932 ? std::move(*cp932) : std::string();
+        } else {
+            value = field.bytes;
+        }
+        int message = 0;
+        if (!decoded || !ZqCCharacterRules::accepted(value)) {
+            message = kUnusableCharacter;
+        } else if (field.overflow) {
+            // Far beyond any limit: the column's own limit says so.
+            const Column& column = m_form.column(number);
+            message = column.maxChars ? conv::MaxCharsMessage(column.maxChars)
+                                      : column.exactChars ? conv::ExactCharsMessage(column.exactChars) : kFieldCount;
+        } else {
+            message = checkColumn(number, value);
+        }
+        if (message) {
+            errors.push_back({record, number, message});
+            failed[i] = true;
+        }
+    }
+
+    auto ok = [&](int number) { return number && !failed[static_cast<size_t>(number - 1)]; };
+    auto value = [&](int number) -> const std::string& { return fields[static_cast<size_t>(number - 1)]; };
+
+    std::vector<int> dateState(m_form.dates.size(), 0);  // 0 empty, 1 complete and valid, -1 faulty
+    for (std::size_t d = 0; d < m_form.dates.size(); ++d) {
+        const conv::DateGroup& date = m_form.dates[d];
+        int parts[] = {date.year, date.month, date.day};
+        int given = 0, needed = date.day ? 3 : 2;
+        bool clean = true;
+        for (int p = 0; p < needed; ++p) {
+            if (!value(parts[p]).empty()) ++given;
+            clean = clean && ok(parts[p]);
+        }
+        if (!clean) {
+            dateState[d] = -1;
+            continue;
+        }
+        int invalid = date.day ? kInvalidDate : kInvalidYearMonth;
+        if (given == 0) {
+            if (date.required) errors.push_back({record, date.year, kRequired});
+            dateState[d] = date.required ? -1 : 0;
+        } else if (given < needed) {
+            int missing = *std::find_if(parts, parts + needed, [&](int c) { return value(c).empty(); });
+            errors.push_back({record, missing, invalid});
+            dateState[d] = -1;
+        } else if (!dateValid(toInt(value(date.year)), toInt(value(date.month)), date.day ? toInt(value(date.day)) : 1)) {
+            errors.push_back({record, date.day ? date.day : date.month, invalid});
+            dateState[d] = -1;
+        } else {
+            dateState[d] = 1;
+        }
+    }
+
+    for (const conv::Period& period : m_form.periods) {
+        const conv::DateGroup& from = m_form.dates[static_cast<size_t>(period.from)];
+        const conv::DateGroup& to = m_form.dates[static_cast<size_t>(period.to)];
+        int fromState = dateState[static_cast<size_t>(period.from)];
+        int toState = dateState[static_cast<size_t>(period.to)];
+        if (fromState == 1 && toState == 0) {
+            errors.push_back({record, from.year, kPeriodFromOnly});
+        } else if (fromState == 1 && toState == 1) {
+            int fromMonths = toInt(value(from.year)) * 12 + toInt(value(from.month));
+            int toMonths = toInt(value(to.year)) * 12 + toInt(value(to.month));
+            if (fromMonths >= toMonths) errors.push_back({record, to.year, kPeriodOrder});
+        }
+    }
+
+    for (const conv::Condition& condition : m_form.conditions) {
+        if (!ok(condition.whenColumn) || !ok(condition.column) || !value(condition.column).empty()) continue;
+        const auto& when = condition.whenValues;
+        if (std::find(when.begin(), when.end(), value(condition.whenColumn)) != when.end())
+            errors.push_back({record, condition.column, condition.message});
+    }
+    return true;
+}
+
+void ZqCRecordChecker::checkGroup(const std::vector<int>& rows,
+                                  const std::vector<const std::vector<std::string>*>& fields,
+                                  std::vector<ConvError>& errors) const {
+    int grouping = m_form.groupingColumn();
+    if (m_form.groupLimit && rows.size() > static_cast<std::size_t>(m_form.groupLimit))
+        errors.push_back({rows[static_cast<size_t>(m_form.groupLimit)], grouping, m_form.groupLimitMessage});
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (int number = 1; number <= m_form.fieldCount(); ++number) {
+            if (!m_form.column(number).perFile) continue;
+            auto index = static_cast<size_t>(number - 1);
+            if ((*fields[r])[index] != (*fields[0])[index])
+                errors.push_back({rows[r], number, m_form.groupConflictMessage});
+        }
+    }
+}

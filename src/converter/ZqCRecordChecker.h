@@ -1,0 +1,34 @@
+#pragma once
+// Checks one CSV record against the rules of its form's table.
+#include <string>
+#include <vector>
+
+#include "converter/FormTable.h"
+#include "converter/ZqCCsvReader.h"
+
+struct ConvError {
+    int record;  // 1-based; 0 for the file as a whole
+    int column;  // 1-based; 0 for the record as a whole
+    int message;  // the message number; its converter code is reported
+};
+
+class ZqCRecordChecker {
+public:
+    explicit ZqCRecordChecker(const conv::FormTable& form) : m_form(form) {}
+
+    // Decodes the fields to CP932 into `fields` and appends the record's problems to `errors`.
+    // False when the record does not have the form's fields at all.
+    bool check(int record, const CsvRecord& raw, bool utf8, std::vector<std::string>& fields,
+               std::vector<ConvError>& errors) const;
+
+    // The checks across the records of one delivery file: the number of records under one
+    // grouping code and the items that must be equal within it. `rows` are the record numbers.
+    void checkGroup(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
+                    std::vector<ConvError>& errors) const;
+
+private:
+    int checkColumn(int number, const std::string& value) const;
+    int checkKind(const std::string& value) const;
+
+    const conv::FormTable& m_form;
+};

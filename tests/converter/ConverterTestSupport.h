@@ -1,0 +1,84 @@
+#pragma once
+// What the converter tests share: a callback that records its notices, a valid record of each
+// form, and the schema check of produced XML with xmllint.
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "converter/IBindStatusCallback.h"
+
+namespace converter_test {
+
+class RecordingCallback : public IBindStatusCallback {
+public:
+    HRESULT OnStartBinding() override {
+        {
+            std::lock_guard lock(m_mutex);
+            ++starts;
+        }
+        if (onStart) onStart();
+        return S_OK;
+    }
+    HRESULT OnProgress(unsigned long progress, unsigned long progressMax) override {
+        {
+            std::lock_guard lock(m_mutex);
+            this->progress.emplace_back(progress, progressMax);
+        }
+        if (onProgress) onProgress(progress);
+        return S_OK;
+    }
+    HRESULT OnStopBinding(HRESULT hr, const std::u16string& text) override {
+        std::lock_guard lock(m_mutex);
+        ++stops;
+        result = hr;
+        errorText = text;
+        stopThread = std::this_thread::get_id();
+        m_stopped.notify_all();
+        return S_OK;
+    }
+    // Waits until the stop notice has come (at most a generous while, so a fault fails the test).
+    bool waitForStop() {
+        std::unique_lock lock(m_mutex);
+        return m_stopped.wait_for(lock, std::chrono::seconds(60), [this] { return stops > 0; });
+    }
+
+    std::function<void()> onStart;
+    std::function<void(unsigned long)> onProgress;
+    int starts = 0;
+    int stops = 0;
+    HRESULT result = 0;
+    std::u16string errorText;
+    std::thread::id stopThread;
+    std::vector<std::pair<unsigned long, unsigned long>> progress;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+};
+
+inline std::string utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+inline std::u16string utf16(const std::string& utf8Text) { return QString::fromStdString(utf8Text).toStdU16String(); }
+
+// The property folder of the sources, where the generated files are committed.
+inline std::filesystem::path propertyFolder() {
+    return std::filesystem::path(QXZ_TEST_DATA_DIR).parent_path().parent_path() / "property";
+}
+
+// A valid record of each form, field by field (CP932).
+std::vector<std::string> lifeRecord();
+std::vector<std::string> earthquakeRecord();
+std::vector<std::string> donationReceiptRecord();
+std::string join(const std::vector<std::string>& fields);
+
+// xmllint's verdict on the XML against the schema file; empty when valid, else its messages.
+std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema);
+// The HTML that xsltproc makes of the XML with the stylesheet file.
+std::string transformed(const std::string& xml, const std::filesystem::path& stylesheet);
+
+}  // namespace converter_test
