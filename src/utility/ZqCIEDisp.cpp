@@ -21,9 +21,9 @@
 #include "platform/Browser.h"
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
-#include "platform/Settings.h"
 #include "utility/ErrorTrace.h"
 #include "utility/TraceText.h"
+#include "utility/ZqCRegistryKey.h"
 #include "utility/ZqCUtil.h"
 
 namespace {
@@ -232,9 +232,10 @@ bool ZqCIEDisp::openEdge(const std::u16string& html) {
         return false;
     }
 
-    std::string program;
-    int read = platform::Settings::readString(platform::SettingsRoot::LocalMachine, kBrowserKey, "", program);
-    if (read != platform::Settings::OK && read != platform::Settings::NOT_FOUND) {
+    std::optional<std::u16string> configured;
+    int read = ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::LocalMachine, kBrowserKey, nullptr, configured);
+    auto program = configured ? platform::Cp932::fromUtf16(*configured) : std::string();
+    if ((read != ZqCRegistryKey::RESULT_OK && read != ZqCRegistryKey::RESULT_NOT_FOUND) || !program) {
         PushErrorTrace("ZqCRegistryKey::GetValueSZ失敗"_mb, 0);
         return false;
     }
@@ -244,7 +245,7 @@ bool ZqCIEDisp::openEdge(const std::u16string& html) {
         if (c == ' ') url += "%20";
         else url += c;
     }
-    int started = platform::Browser::open(program, url);
+    int started = platform::Browser::open(*program, url);
     if (started <= 32) {
         PushErrorTrace("ShellExecute実行失敗"_mb + std::to_string(started), 0);
         return false;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <cstdlib>
 #include <set>
 
 #include "XmlTestSupport.h"
 #include "platform/Browser.h"
 #include "platform/Folders.h"
+#include "platform/Settings.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTraceTesting.h"
 
@@ -24,11 +26,14 @@ const std::string kNs = "http://www.pelmo.example/XSD/kyotsu";
 class ZqCIEDispTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The browser setting is machine-wide; tests keep it in a file of their own.
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_folder.path() / "machine.ini");
         ResetErrorTraceState();
         platform::BrowserScript::start();
         m_before = previewFiles();
     }
     void TearDown() override {
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
         platform::BrowserScript::stop();
         ResetErrorTraceState();
     }
@@ -132,6 +137,27 @@ TEST_F(ZqCIEDispTest, BrowserThatCannotBeStartedLeavesTheFile) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(ReadFile(files[0]), "<p>kept</p>");
     EXPECT_NE(PeekErrorTrace().find("ShellExecute実行失敗2\r\n"_mb), std::string::npos);
+}
+
+TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePreview) {
+    const char* key = "SOFTWARE\\qxzRezud\\qxzRezud\\browser";
+    ASSERT_EQ(platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "", "/opt/ブラウザ/bin/browser"_mb),
+              platform::Settings::OK);
+    ASSERT_TRUE(ZqCIEDisp::openEdge(u"<p>configured</p>"));
+    auto launched = platform::BrowserScript::launched();
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0].program, "/opt/ブラウザ/bin/browser"_mb);
+
+    {
+        // A value the registry functions refuse as too long.
+        QSettings machine(QString::fromStdString((m_folder.path() / "machine.ini").string()), QSettings::IniFormat);
+        machine.setValue(QStringLiteral("SOFTWARE/qxzRezud/qxzRezud/browser/@"), QString(1100, QLatin1Char('x')));
+    }
+    EXPECT_FALSE(ZqCIEDisp::openEdge(u"<p>not shown</p>"));
+    EXPECT_EQ(platform::BrowserScript::launched().size(), 1u);
+    EXPECT_NE(PeekErrorTrace().find("ZqCIEDisp::openEdge\r\nZqCRegistryKey::GetValueSZ失敗\r\n"_mb), std::string::npos);
+    // Both files were written; the second stays although nothing showed it.
+    EXPECT_EQ(newPreviewFiles().size(), 2u);
 }
 
 TEST_F(ZqCIEDispTest, EmptyTransformationResultWritesNoFile) {
