@@ -24,7 +24,8 @@ constexpr int kFiles = 1000;
 
 struct Corpus {
     std::filesystem::path folder;
-    std::filesystem::path schema = std::filesystem::path(QXZ_SOURCE_DIR) / "tests/data/xmlcheck/xsd/form1.xsd";
+    std::filesystem::path schema =
+        std::filesystem::path(QXZ_SOURCE_DIR) / "tests/data/xmlcheck/xsd/form1.xsd";
     std::vector<std::filesystem::path> files;
 
     Corpus() {
@@ -32,10 +33,11 @@ struct Corpus {
         folder = ::mkdtemp(pattern.data());
         for (int i = 0; i < kFiles; ++i) {
             auto file = folder / ("delivery" + std::to_string(i) + ".xml");
-            std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                   "<TST001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" VR=\"1.0\" id=\"TST001-"
-                                << i << "\">\n  <NAME>山田 太郎" << i % 100 << "</NAME>\n  <AMOUNT>" << i * 1000
-                                << "</AMOUNT>\n</TST001>\n";
+            std::ofstream(file)
+                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<TST001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" VR=\"1.0\" id=\"TST001-"
+                << i << "\">\n  <NAME>山田 太郎" << i % 100 << "</NAME>\n  <AMOUNT>" << i * 1000
+                << "</AMOUNT>\n</TST001>\n";
             files.push_back(file);
         }
     }
@@ -79,7 +81,8 @@ void XmllintSchema(benchmark::State& state) {
         int spawned = posix_spawnp(&pid, "xmllint", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        if (spawned != 0 || ::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (spawned != 0 || ::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
             state.SkipWithError("xmllint did not validate every file");
             return;
         }

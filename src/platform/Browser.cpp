@@ -46,7 +46,8 @@ int Browser::open(const std::string& program, const std::string& url) {
         return QProcess::startDetached(Cp932::toQString(program), {address}) ? STARTED : PROGRAM_NOT_STARTED;
     }
     bool opened = false;
-    Windows::runOnUiThread([&] { opened = QDesktopServices::openUrl(QUrl::fromLocalFile(localPathOf(address))); });
+    Windows::runOnUiThread(
+        [&] { opened = QDesktopServices::openUrl(QUrl::fromLocalFile(localPathOf(address))); });
     return opened ? STARTED : NO_HANDLER;
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Browser {
-public:
+  public:
     static constexpr int STARTED = 42;
     static constexpr int PROGRAM_NOT_STARTED = 2;  // as "file not found"
     static constexpr int NO_HANDLER = 31;          // as "no association"
@@ -27,7 +27,7 @@ struct BrowserLaunch {
 // While a script is active no browser is started: each launch takes the next result (STARTED once
 // they run out) and is recorded.
 class BrowserScript {
-public:
+  public:
     static void start(std::vector<int> results = {});
     static void stop();
     static std::vector<BrowserLaunch> launched();

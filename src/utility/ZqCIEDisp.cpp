@@ -63,7 +63,7 @@ void collectXsltMessage(void* data, const char* format, ...) {
 
 // Keeps libxslt's messages of one conversion out of stderr and in `sink`.
 class XsltMessageSink {
-public:
+  public:
     explicit XsltMessageSink(std::string& sink)
         : m_previous(xsltGenericError), m_previousContext(xsltGenericErrorContext) {
         xsltSetGenericErrorFunc(&sink, collectXsltMessage);
@@ -72,7 +72,7 @@ public:
     XsltMessageSink(const XsltMessageSink&) = delete;
     XsltMessageSink& operator=(const XsltMessageSink&) = delete;
 
-private:
+  private:
     xmlGenericErrorFunc m_previous;
     void* m_previousContext;
 };
@@ -143,7 +143,8 @@ bool ZqCIEDisp::openIE(const std::u16string& xmlPath, const std::u16string& xslP
     return openEdge(html);
 }
 
-bool ZqCIEDisp::convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16string& xslSource, std::u16string& html) {
+bool ZqCIEDisp::convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16string& xslSource,
+                                       std::u16string& html) {
     xmlInitParser();
     ParserContext xmlContext(xmlNewParserCtxt());
     if (!xmlContext) {
@@ -163,8 +164,8 @@ bool ZqCIEDisp::convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16str
     if (!xml) {
         if (parseErrors.empty()) parseErrors.push_back({std::strerror(errno), 0});
         for (const auto& error : parseErrors) {
-            std::string message =
-                "XMLParse ERROR:\nresone = " + Utf8ToTraceText(error.reason) + "\n \nline = " + std::to_string(error.line) + "\n";
+            std::string message = "XMLParse ERROR:\nresone = " + Utf8ToTraceText(error.reason) +
+                                  "\n \nline = " + std::to_string(error.line) + "\n";
             PushErrorTraceIn("ZqCIEDisp::convertXMLandXSLtoHTML", message, 0);
         }
         PushErrorTraceIn("convertXMLandXSLtoHTML", "XMLDOMDocument::loadXml(xml)失敗"_mb, 0);
@@ -233,7 +234,8 @@ bool ZqCIEDisp::openEdge(const std::u16string& html) {
     }
 
     std::optional<std::u16string> configured;
-    int read = ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::LocalMachine, kBrowserKey, nullptr, configured);
+    int read =
+        ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::LocalMachine, kBrowserKey, nullptr, configured);
     auto program = configured ? platform::Cp932::fromUtf16(*configured) : std::string();
     if ((read != ZqCRegistryKey::RESULT_OK && read != ZqCRegistryKey::RESULT_NOT_FOUND) || !program) {
         PushErrorTrace("ZqCRegistryKey::GetValueSZ失敗"_mb, 0);
@@ -242,8 +244,10 @@ bool ZqCIEDisp::openEdge(const std::u16string& html) {
 
     std::string url = "file://";
     for (char c : path) {
-        if (c == ' ') url += "%20";
-        else url += c;
+        if (c == ' ')
+            url += "%20";
+        else
+            url += c;
     }
     int started = platform::Browser::open(*program, url);
     if (started <= 32) {

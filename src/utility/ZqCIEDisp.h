@@ -8,11 +8,12 @@
 #include <string>
 
 class ZqCIEDisp {
-public:
+  public:
     ZqCIEDisp() = delete;
 
     static bool openIE(const std::u16string& xmlPath, const std::u16string& xslPath);
     // html is set only on success.
-    static bool convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16string& xslSource, std::u16string& html);
+    static bool convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16string& xslSource,
+                                       std::u16string& html);
     static bool openEdge(const std::u16string& html);
 };

@@ -1,10 +1,10 @@
 #include "utility/ZqCXMLValidator.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -98,7 +98,7 @@ std::string qualifiedName(const xmlChar* prefix, const xmlChar* name) {
 
 // A document read from a buffer we own, named by its path for messages and relative references.
 class BufferSource : public InputSource {
-public:
+  public:
     BufferSource(std::string bytes, const std::u16string& systemId) : m_bytes(std::move(bytes)) {
         setSystemId(systemId.c_str());
     }
@@ -107,20 +107,22 @@ public:
                                      BinMemInputStream::BufOpt_Reference);
     }
 
-private:
+  private:
     std::string m_bytes;
 };
 
 // Only the schema files that the form's schema includes or imports are ever read, and only from
 // the local disk; DTDs and external entities of the document are never resolved.
 class SchemaFileResolver : public XMLEntityResolver {
-public:
+  public:
     InputSource* resolveEntity(XMLResourceIdentifier* resource) override {
         switch (resource->getResourceIdentifierType()) {
             case XMLResourceIdentifier::SchemaImport:
             case XMLResourceIdentifier::SchemaInclude:
-            case XMLResourceIdentifier::SchemaRedefine: break;
-            default: return nullptr;
+            case XMLResourceIdentifier::SchemaRedefine:
+                break;
+            default:
+                return nullptr;
         }
         auto path = localPath(resource->getSystemId(), resource->getBaseURI());
         if (!path) return nullptr;
@@ -129,7 +131,7 @@ public:
         return new BufferSource(std::move(*bytes), *path);
     }
 
-private:
+  private:
     static std::u16string withoutFileScheme(std::u16string location) {
         static const std::u16string scheme = u"file://";
         if (location.compare(0, scheme.size(), scheme) == 0) location.erase(0, scheme.size());
@@ -150,7 +152,7 @@ private:
 // root element must be in the common namespace and have the form's grammar: with dynamic
 // validation any other root would pass unchecked.
 class ZqCXSValidateHandler : public DefaultHandler {
-public:
+  public:
     void expectCommonGrammar(bool loaded) { m_commonGrammarLoaded = loaded; }
 
     void setDocumentLocator(const Locator* const locator) override { m_locator = locator; }
@@ -167,7 +169,7 @@ public:
     void error(const SAXParseException& e) override { throw e; }
     void fatalError(const SAXParseException& e) override { throw e; }
 
-private:
+  private:
     bool m_commonGrammarLoaded = false;
     bool m_rootSeen = false;
     const Locator* m_locator = nullptr;
@@ -182,8 +184,10 @@ struct ReaderDeleter {
 std::u16string schemaLocationPair(const std::u16string& schemaPath) {
     std::u16string pair = commonNamespace() + u" ";
     for (char16_t c : schemaPath) {
-        if (c == u' ') pair += u"%20";
-        else pair.push_back(c);
+        if (c == u' ')
+            pair += u"%20";
+        else
+            pair.push_back(c);
     }
     return pair;
 }
@@ -197,7 +201,7 @@ struct SchemaUnreadable {
 // and parsing the schema again for every file would make the check many times slower than the
 // parse of the file itself. The library stays initialised while this lives (to process exit).
 class SchemaCheckReader {
-public:
+  public:
     SchemaCheckReader() { XMLPlatformUtils::Initialize(); }
     ~SchemaCheckReader() {
         m_reader.reset();
@@ -216,7 +220,8 @@ public:
         if (::stat(native.c_str(), &file) != 0) throw SchemaUnreadable{errno};
         bool current = m_reader && schemaPath == m_schemaPath && file.st_ino == m_file.st_ino &&
                        file.st_dev == m_file.st_dev && file.st_size == m_file.st_size &&
-                       file.st_mtim.tv_sec == m_file.st_mtim.tv_sec && file.st_mtim.tv_nsec == m_file.st_mtim.tv_nsec;
+                       file.st_mtim.tv_sec == m_file.st_mtim.tv_sec &&
+                       file.st_mtim.tv_nsec == m_file.st_mtim.tv_nsec;
         if (!current && !load(schemaPath, native, handler)) return nullptr;
         m_file = file;
         m_reader->setContentHandler(&handler);
@@ -225,8 +230,9 @@ public:
         return m_reader.get();
     }
 
-private:
-    bool load(const std::u16string& schemaPath, const std::filesystem::path& native, ZqCXSValidateHandler& handler) {
+  private:
+    bool load(const std::u16string& schemaPath, const std::filesystem::path& native,
+              ZqCXSValidateHandler& handler) {
         m_schemaPath.clear();
         m_reader.reset();
         m_pool = std::make_unique<XMLGrammarPoolImpl>(XMLPlatformUtils::fgMemoryManager);
@@ -252,8 +258,8 @@ private:
         if (!bytes) throw SchemaUnreadable{errno};
         // The form's schema is the one grammar of the check, loaded before any document is seen.
         m_reader->setErrorHandler(&handler);
-        Grammar* grammar =
-            m_reader->loadGrammar(BufferSource(std::move(*bytes), schemaPath), Grammar::SchemaGrammarType, true);
+        Grammar* grammar = m_reader->loadGrammar(BufferSource(std::move(*bytes), schemaPath),
+                                                 Grammar::SchemaGrammarType, true);
         m_pool->lockPool();
         m_commonGrammar =
             grammar && grammar->getTargetNamespace() && commonNamespace() == grammar->getTargetNamespace();
@@ -284,7 +290,9 @@ bool ZqCXMLValidator::load(const std::u16string& path) {
     return true;
 }
 
-bool ZqCXMLValidator::loadXML(const std::u16string& xmlText) { return loadInto(LoadSource::Text, xmlText); }
+bool ZqCXMLValidator::loadXML(const std::u16string& xmlText) {
+    return loadInto(LoadSource::Text, xmlText);
+}
 
 bool ZqCXMLValidator::loadInto(LoadSource source, const std::u16string& input) {
     const char* function = source == LoadSource::File ? "ZqCXMLValidator::load" : "ZqCXMLValidator::loadXML";
@@ -316,8 +324,10 @@ bool ZqCXMLValidator::loadInto(LoadSource source, const std::u16string& input) {
     xmlFreeParserCtxt(context);
 
     if (!doc) {
-        if (created) m_Document.reset();
-        else m_Document->reset();
+        if (created)
+            m_Document.reset();
+        else
+            m_Document->reset();
         PushErrorTraceIn(function, "XMLDOMDocument::load(xmlFile)失敗"_mb, 0);
         return false;
     }
@@ -329,7 +339,9 @@ bool ZqCXMLValidator::getRootTagData(std::string& rootName, std::string& vr) {
     return readRootAttribute("VR", vr, &rootName);
 }
 
-bool ZqCXMLValidator::getRootTagIDData(std::string& id) { return readRootAttribute("id", id, nullptr); }
+bool ZqCXMLValidator::getRootTagIDData(std::string& id) {
+    return readRootAttribute("id", id, nullptr);
+}
 
 bool ZqCXMLValidator::readRootAttribute(const char* name, std::string& value, std::string* rootName) {
     const char* function = rootName ? "ZqCXMLValidator::getRootTagData" : "ZqCXMLValidator::getRootTagIDData";
@@ -339,7 +351,8 @@ bool ZqCXMLValidator::readRootAttribute(const char* name, std::string& value, st
     if (m_Document->doc) {
         xmlXPathContextPtr xpath = xmlXPathNewContext(m_Document->doc);
         xmlXPathObjectPtr nodes = xpath ? xmlXPathEvalExpression(BAD_CAST "/*", xpath) : nullptr;
-        if (nodes && nodes->nodesetval && nodes->nodesetval->nodeNr == 1) root = nodes->nodesetval->nodeTab[0];
+        if (nodes && nodes->nodesetval && nodes->nodesetval->nodeNr == 1)
+            root = nodes->nodesetval->nodeTab[0];
         xmlXPathFreeObject(nodes);
         xmlXPathFreeContext(xpath);
     }
@@ -350,19 +363,22 @@ bool ZqCXMLValidator::readRootAttribute(const char* name, std::string& value, st
 
     // The attribute is named as written, prefix included, as the DOM's getAttribute finds it.
     xmlAttrPtr attribute = root->properties;
-    while (attribute && qualifiedName(attribute->ns ? attribute->ns->prefix : nullptr, attribute->name) != name) {
+    while (attribute &&
+           qualifiedName(attribute->ns ? attribute->ns->prefix : nullptr, attribute->name) != name) {
         attribute = attribute->next;
     }
     if (!attribute) {
-        PushErrorTraceIn(function,
-                         rootName ? "ルート要素にVR属性が見つかりません。"_mb : "ルート要素にid属性が見つかりません。"_mb,
-                         0);
+        PushErrorTraceIn(
+            function,
+            rootName ? "ルート要素にVR属性が見つかりません。"_mb : "ルート要素にid属性が見つかりません。"_mb,
+            0);
         return false;
     }
     xmlChar* content = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
     auto text = platform::Cp932::fromUtf8(content ? reinterpret_cast<const char*>(content) : "");
     xmlFree(content);
-    auto element = platform::Cp932::fromUtf8(qualifiedName(root->ns ? root->ns->prefix : nullptr, root->name));
+    auto element =
+        platform::Cp932::fromUtf8(qualifiedName(root->ns ? root->ns->prefix : nullptr, root->name));
     if (!text || !element) {
         PushErrorTraceIn(function, "ルート要素の名前または属性を変換できません。"_mb, 0);
         return false;
@@ -395,8 +411,9 @@ int ZqCXMLValidator::xercesSAX2Validate(const std::u16string& xmlPath, const std
             if (!xmlBytes) throw SchemaUnreadable{errno};
             reader->parse(BufferSource(std::move(*xmlBytes), xmlPath));
         } catch (const SAXParseException& e) {
-            std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) + u", 列番号: " +
-                                      widen(std::to_string(e.getColumnNumber()).c_str()) + u")";
+            std::u16string position = u" (行番号: " + widen(std::to_string(e.getLineNumber()).c_str()) +
+                                      u", 列番号: " + widen(std::to_string(e.getColumnNumber()).c_str()) +
+                                      u")";
             m_SchemaError = std::u16string(e.getMessage() ? e.getMessage() : u"") + position;
             TranscodeToStr utf8(m_SchemaError.c_str(), "UTF-8");
             PushErrorTrace(Utf8ToTraceText(reinterpret_cast<const char*>(utf8.str())), 0);
@@ -420,8 +437,10 @@ std::string ZqCXMLValidator::makeFilePath(const std::string& baseDir, const std:
     if (path.compare(0, 1, kSlash) == 0) path.erase(0, 1);
     // Catalogue paths may be written with "\"; a CP932 trail byte of the same value is no separator.
     for (std::size_t i = 0; i < path.size(); ++i) {
-        if (platform::Cp932::isLeadByte(static_cast<unsigned char>(path[i]))) ++i;
-        else if (path[i] == kBackslash) path[i] = kSlash[0];
+        if (platform::Cp932::isLeadByte(static_cast<unsigned char>(path[i])))
+            ++i;
+        else if (path[i] == kBackslash)
+            path[i] = kSlash[0];
     }
     return baseDir + path;
 }

@@ -10,12 +10,12 @@
 #include <string>
 
 class ZqCXMLValidator {
-public:
+  public:
     // Results of xercesSAX2Validate.
     static constexpr int VALID = 0;
     static constexpr int INVALID = 1;
-    static constexpr int NO_PARSER = static_cast<int>(0x8007000EU);    // E_OUTOFMEMORY
-    static constexpr int PARSE_FAILED = static_cast<int>(0x8000FFFFU); // E_UNEXPECTED
+    static constexpr int NO_PARSER = static_cast<int>(0x8007000EU);     // E_OUTOFMEMORY
+    static constexpr int PARSE_FAILED = static_cast<int>(0x8000FFFFU);  // E_UNEXPECTED
 
     ZqCXMLValidator();
     ~ZqCXMLValidator();
@@ -36,7 +36,7 @@ public:
     // trailing "/").
     static std::string makeFilePath(const std::string& baseDir, const std::string& relPath);
 
-private:
+  private:
     struct Document;
     enum class LoadSource { File, Text };
     bool loadInto(LoadSource source, const std::u16string& input);

@@ -43,7 +43,8 @@ bool ZqCXSLIniReader::readIni(const std::string& path) {
     for (int lineNo = 1; std::getline(file, line); ++lineNo) {
         if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
         std::string test = ZqCUtil::Trim(line);
-        if (test.empty() || test.find('#') != std::string::npos || test.find("//") != std::string::npos) continue;
+        if (test.empty() || test.find('#') != std::string::npos || test.find("//") != std::string::npos)
+            continue;
 
         // Fields are cut from the line as read; a comma cannot be quoted.
         ReportCatalogEntry entry;
@@ -55,21 +56,24 @@ bool ZqCXSLIniReader::readIni(const std::string& path) {
                 if (comma == std::string::npos || comma + 1 == line.size()) {
                     std::string format = "CSVファイルが不正です。file=%s, line=[%d],colmun=[%d]\n"_mb;
                     std::vector<char> message(format.size() + path.size() + 32);
-                    std::snprintf(message.data(), message.size(), format.c_str(), path.c_str(), lineNo, field);
+                    std::snprintf(message.data(), message.size(), format.c_str(), path.c_str(), lineNo,
+                                  field);
                     PushErrorTrace(message.data(), 0);
                     break;
                 }
                 start = comma + 1;
             }
             comma = line.find(',', start);
-            *fields[field - 1] = ZqCUtil::TrimQuotes(line.substr(start, comma == std::string::npos ? comma : comma - start));
+            *fields[field - 1] =
+                ZqCUtil::TrimQuotes(line.substr(start, comma == std::string::npos ? comma : comma - start));
         }
         entries.push_back(std::move(entry));
     }
     return true;
 }
 
-bool ZqCXSLIniReader::getReportInfo(std::string rootTag, std::string vr, std::array<std::string, 4>& out) const {
+bool ZqCXSLIniReader::getReportInfo(std::string rootTag, std::string vr,
+                                    std::array<std::string, 4>& out) const {
     for (const auto& entry : entries) {
         if (entry.rootTag == rootTag && entry.vr == vr) {
             out = {entry.rootTag, entry.vr, entry.xslPath, entry.xsdPath};

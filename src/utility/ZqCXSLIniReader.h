@@ -14,7 +14,7 @@ struct ReportCatalogEntry {
 };
 
 class ZqCXSLIniReader {
-public:
+  public:
     static ZqCXSLIniReader& getInstance();
 
     bool readReportCatalog();
@@ -25,7 +25,7 @@ public:
     ZqCXSLIniReader(const ZqCXSLIniReader&) = delete;
     ZqCXSLIniReader& operator=(const ZqCXSLIniReader&) = delete;
 
-private:
+  private:
     ZqCXSLIniReader() = default;
 
     std::vector<ReportCatalogEntry> entries;

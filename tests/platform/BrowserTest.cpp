@@ -1,10 +1,9 @@
-#include "platform/Browser.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QTest>
 
+#include "platform/Browser.h"
 #include "support/TestEnvironment.h"
 
 using testing_support::ReadFile;
@@ -15,8 +14,8 @@ TEST(Browser, ConfiguredProgramGetsTheUrlAsItsOneArgument) {
     TempFolder folder;
     auto program = folder.path() / "fake-browser";
     auto record = folder.path() / "arguments";
-    WriteFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + record.string() + ".tmp\"\nmv \"" + record.string() +
-                           ".tmp\" \"" + record.string() + "\"\n");
+    WriteFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + record.string() + ".tmp\"\nmv \"" +
+                           record.string() + ".tmp\" \"" + record.string() + "\"\n");
     ::chmod(program.c_str(), 0700);
 
     // Nothing in the address reaches a shell.

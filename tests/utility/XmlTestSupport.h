@@ -18,14 +18,18 @@ extern char** environ;
 
 namespace xml_test {
 
-inline std::filesystem::path dataFolder() { return std::filesystem::path(QXZ_TEST_DATA_DIR) / "xmlcheck"; }
+inline std::filesystem::path dataFolder() {
+    return std::filesystem::path(QXZ_TEST_DATA_DIR) / "xmlcheck";
+}
 
-inline std::u16string wide(const std::filesystem::path& path) { return platform::Cp932::toUtf16(path.string()); }
+inline std::u16string wide(const std::filesystem::path& path) {
+    return platform::Cp932::toUtf16(path.string());
+}
 
 // A loopback port that records whether anything connected to it: a parser that fetches a DTD,
 // an entity or a schema from the network is caught here.
 class LoopbackTrap {
-public:
+  public:
     LoopbackTrap() {
         m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -51,14 +55,15 @@ public:
         return true;
     }
 
-private:
+  private:
     int m_socket = -1;
     int m_port = 0;
 };
 
 // xmllint's verdict on a file, run without a shell: 0 valid, otherwise its exit status.
 inline int xmllintSchema(const std::filesystem::path& schema, const std::filesystem::path& xml) {
-    std::vector<std::string> arguments = {"xmllint", "--noout", "--nonet", "--schema", schema.string(), xml.string()};
+    std::vector<std::string> arguments = {"xmllint",  "--noout",       "--nonet",
+                                          "--schema", schema.string(), xml.string()};
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -1,5 +1,3 @@
-#include "utility/ZqCIEDisp.h"
-
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -12,6 +10,7 @@
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTraceTesting.h"
+#include "utility/ZqCIEDisp.h"
 
 using testing_support::ReadFile;
 using testing_support::TempFolder;
@@ -24,10 +23,11 @@ namespace {
 const std::string kNs = "http://www.pelmo.example/XSD/kyotsu";
 
 class ZqCIEDispTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The browser setting is machine-wide; tests keep it in a file of their own.
-        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_folder.path() / "machine.ini");
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine,
+                                        m_folder.path() / "machine.ini");
         ResetErrorTraceState();
         platform::BrowserScript::start();
         m_before = previewFiles();
@@ -79,7 +79,8 @@ protected:
 };
 
 TEST_F(ZqCIEDispTest, PreviewWritesTheHtmlAndHandsTheBrowserItsFileUrl) {
-    ASSERT_TRUE(ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(dataFolder() / "xsl" / "form1.xsl")));
+    ASSERT_TRUE(
+        ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(dataFolder() / "xsl" / "form1.xsl")));
     EXPECT_EQ(PeekErrorTrace(), "");
 
     auto files = newPreviewFiles();
@@ -141,7 +142,8 @@ TEST_F(ZqCIEDispTest, BrowserThatCannotBeStartedLeavesTheFile) {
 
 TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePreview) {
     const char* key = "SOFTWARE\\qxzRezud\\qxzRezud\\browser";
-    ASSERT_EQ(platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "", "/opt/ブラウザ/bin/browser"_mb),
+    ASSERT_EQ(platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "",
+                                              "/opt/ブラウザ/bin/browser"_mb),
               platform::Settings::OK);
     ASSERT_TRUE(ZqCIEDisp::openEdge(u"<p>configured</p>"));
     auto launched = platform::BrowserScript::launched();
@@ -150,12 +152,15 @@ TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePre
 
     {
         // A value the registry functions refuse as too long.
-        QSettings machine(QString::fromStdString((m_folder.path() / "machine.ini").string()), QSettings::IniFormat);
-        machine.setValue(QStringLiteral("SOFTWARE/qxzRezud/qxzRezud/browser/@"), QString(1100, QLatin1Char('x')));
+        QSettings machine(QString::fromStdString((m_folder.path() / "machine.ini").string()),
+                          QSettings::IniFormat);
+        machine.setValue(QStringLiteral("SOFTWARE/qxzRezud/qxzRezud/browser/@"),
+                         QString(1100, QLatin1Char('x')));
     }
     EXPECT_FALSE(ZqCIEDisp::openEdge(u"<p>not shown</p>"));
     EXPECT_EQ(platform::BrowserScript::launched().size(), 1u);
-    EXPECT_NE(PeekErrorTrace().find("ZqCIEDisp::openEdge\r\nZqCRegistryKey::GetValueSZ失敗\r\n"_mb), std::string::npos);
+    EXPECT_NE(PeekErrorTrace().find("ZqCIEDisp::openEdge\r\nZqCRegistryKey::GetValueSZ失敗\r\n"_mb),
+              std::string::npos);
     // Both files were written; the second stays although nothing showed it.
     EXPECT_EQ(newPreviewFiles().size(), 2u);
 }
@@ -184,15 +189,26 @@ TEST_F(ZqCIEDispTest, ConversionFailuresAreRecordedInOrderAndShowNothing) {
         std::vector<std::string> records;
     };
     const Case cases[] = {
-        {"xml not well-formed", broken, xsl,
+        {"xml not well-formed",
+         broken,
+         xsl,
          {"ZqCIEDisp::convertXMLandXSLtoHTML\r\nXMLParse ERROR:\nresone = "_mb, "\n \nline = 3\n",
-          "convertXMLandXSLtoHTML\r\nXMLDOMDocument::loadXml(xml)失敗\r\n"_mb, "ZqCIEDisp::openIE\r\nconvertXMLandXSLtoHTML()失敗"_mb}},
-        {"xml missing", m_folder.path() / "none.xml", xsl,
+          "convertXMLandXSLtoHTML\r\nXMLDOMDocument::loadXml(xml)失敗\r\n"_mb,
+          "ZqCIEDisp::openIE\r\nconvertXMLandXSLtoHTML()失敗"_mb}},
+        {"xml missing",
+         m_folder.path() / "none.xml",
+         xsl,
          {"XMLParse ERROR:\nresone = No such file or directory\n \nline = 0\n"_mb,
           "XMLDOMDocument::loadXml(xml)失敗"_mb, "convertXMLandXSLtoHTML()失敗"_mb}},
-        {"stylesheet missing", valid, missing,
-         {"convertXMLandXSLtoHTML\r\nXMLDOMDocument::load(xsl)失敗\r\n"_mb, "convertXMLandXSLtoHTML()失敗"_mb}},
-        {"not a stylesheet", valid, notXslt, {"convertXMLandXSLtoHTML\r\n", "convertXMLandXSLtoHTML()失敗"_mb}},
+        {"stylesheet missing",
+         valid,
+         missing,
+         {"convertXMLandXSLtoHTML\r\nXMLDOMDocument::load(xsl)失敗\r\n"_mb,
+          "convertXMLandXSLtoHTML()失敗"_mb}},
+        {"not a stylesheet",
+         valid,
+         notXslt,
+         {"convertXMLandXSLtoHTML\r\n", "convertXMLandXSLtoHTML()失敗"_mb}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +227,12 @@ TEST_F(ZqCIEDispTest, ConversionFailuresAreRecordedInOrderAndShowNothing) {
 TEST_F(ZqCIEDispTest, HostileDocumentAndStylesheetReachNothing) {
     xml_test::LoopbackTrap trap;
     auto secret = write("secret.txt", "SECRET");
-    auto xml = write("hostile.xml", "<!DOCTYPE TST001 SYSTEM '" + trap.url("d.dtd") + "' [<!ENTITY s SYSTEM 'file://" +
-                                        secret.string() + "'><!ENTITY n SYSTEM '" + trap.url("n") + "'>]>"
-                                        "<TST001 xmlns='" + kNs + "' VR='1'><NAME>&s;&n;</NAME><AMOUNT>1</AMOUNT></TST001>");
+    auto xml = write("hostile.xml", "<!DOCTYPE TST001 SYSTEM '" + trap.url("d.dtd") +
+                                        "' [<!ENTITY s SYSTEM 'file://" + secret.string() +
+                                        "'><!ENTITY n SYSTEM '" + trap.url("n") +
+                                        "'>]>"
+                                        "<TST001 xmlns='" +
+                                        kNs + "' VR='1'><NAME>&s;&n;</NAME><AMOUNT>1</AMOUNT></TST001>");
     ASSERT_TRUE(ZqCIEDisp::openIE(wide(xml), wide(dataFolder() / "xsl" / "form1.xsl")));
     auto files = newPreviewFiles();
     ASSERT_EQ(files.size(), 1u);
@@ -224,8 +243,8 @@ TEST_F(ZqCIEDispTest, HostileDocumentAndStylesheetReachNothing) {
     auto xsl = write("writer.xsl",
                      "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform' "
                      "xmlns:exsl='http://exslt.org/common' extension-element-prefixes='exsl'>"
-                     "<xsl:template match='/'><html><xsl:copy-of select=\"document('" + trap.url("doc.xml") +
-                         "')\"/><exsl:document href='" + written.string() +
+                     "<xsl:template match='/'><html><xsl:copy-of select=\"document('" +
+                         trap.url("doc.xml") + "')\"/><exsl:document href='" + written.string() +
                          "'><p>x</p></exsl:document></html></xsl:template></xsl:stylesheet>");
     ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(xsl));
     EXPECT_FALSE(std::filesystem::exists(written));

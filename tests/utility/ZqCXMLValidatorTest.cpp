@@ -1,12 +1,11 @@
-#include "utility/ZqCXMLValidator.h"
-
 #include <gtest/gtest.h>
 
+#include "XmlTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ServiceHost.h"
-#include "XmlTestSupport.h"
+#include "utility/ZqCXMLValidator.h"
 
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -18,7 +17,7 @@ namespace {
 const std::string kNs = kKyotsuNamespace;
 
 class ZqCXMLValidatorTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetErrorTraceState(); }
     void TearDown() override { ResetErrorTraceState(); }
 
@@ -57,7 +56,8 @@ TEST_F(ZqCXMLValidatorTest, ReadsRootNameVersionAndIdOfLoadedFiles) {
         {"<R id='C'/>", false, "", "", true, "C", "ルート要素にVR属性が見つかりません。"_mb},
         {"<R VR='1'/>", true, "R", "1", false, "", "ルート要素にid属性が見つかりません。"_mb},
         // An attribute in another namespace is not the one asked for.
-        {"<R xmlns:p='urn:p' p:VR='1' p:id='X'/>", false, "", "", false, "", "ルート要素にVR属性が見つかりません。"_mb},
+        {"<R xmlns:p='urn:p' p:VR='1' p:id='X'/>", false, "", "", false, "",
+         "ルート要素にVR属性が見つかりません。"_mb},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -70,8 +70,10 @@ TEST_F(ZqCXMLValidatorTest, ReadsRootNameVersionAndIdOfLoadedFiles) {
         EXPECT_EQ(vr, c.rootRead ? c.vr : "untouched");
         EXPECT_EQ(loader.getRootTagIDData(id), c.idRead);
         EXPECT_EQ(id, c.idRead ? c.id : "untouched");
-        if (c.record.empty()) EXPECT_EQ(trace(), "");
-        else EXPECT_NE(trace().find(c.record), std::string::npos) << trace();
+        if (c.record.empty())
+            EXPECT_EQ(trace(), "");
+        else
+            EXPECT_NE(trace().find(c.record), std::string::npos) << trace();
     }
 }
 
@@ -178,7 +180,8 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckReportsTheFirstErrorWithItsLineAndColumn)
     std::u16string error = checker.schemaError();
     std::u16string position = u" (行番号: 4, 列番号: 24)";
     ASSERT_GT(error.size(), position.size());
-    EXPECT_EQ(error.substr(error.size() - position.size()), position) << platform::Cp932::toUtf8(*platform::Cp932::fromUtf16(error));
+    EXPECT_EQ(error.substr(error.size() - position.size()), position)
+        << platform::Cp932::toUtf8(*platform::Cp932::fromUtf16(error));
     EXPECT_NE(error.find(u"12x0"), std::u16string::npos);
     std::string record = *platform::Cp932::fromUtf16(error);
     EXPECT_EQ(countOf(trace(), record), 1);
@@ -192,10 +195,12 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckVerdicts) {
     auto blankFolder = folder.path() / "Program Files" / "xsd";
     std::filesystem::create_directories(blankFolder / "parts");
     std::filesystem::copy_file(dataFolder() / "xsd" / "form1.xsd", blankFolder / "form1.xsd");
-    std::filesystem::copy_file(dataFolder() / "xsd" / "parts" / "common.xsd", blankFolder / "parts" / "common.xsd");
-    auto otherSchema = write("other.xsd",
-                             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:other'>"
-                             "<xs:element name='TST001'/></xs:schema>");
+    std::filesystem::copy_file(dataFolder() / "xsd" / "parts" / "common.xsd",
+                               blankFolder / "parts" / "common.xsd");
+    auto otherSchema =
+        write("other.xsd",
+              "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:other'>"
+              "<xs:element name='TST001'/></xs:schema>");
     auto standard = dataFolder() / "xsd" / "form1.xsd";
     const std::string body = "<NAME>n</NAME><AMOUNT>1</AMOUNT></TST001>";
     struct Case {
@@ -210,7 +215,8 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckVerdicts) {
          ZqCXMLValidator::VALID},
         {"not well-formed", "<TST001 xmlns='" + kNs + "' VR='1'>", standard, ZqCXMLValidator::INVALID},
         {"root outside any namespace", "<TST001 VR='1'>" + body, standard, ZqCXMLValidator::INVALID},
-        {"root in another namespace", "<TST001 xmlns='urn:other' VR='1'>" + body, standard, ZqCXMLValidator::INVALID},
+        {"root in another namespace", "<TST001 xmlns='urn:other' VR='1'>" + body, standard,
+         ZqCXMLValidator::INVALID},
         {"schema of another namespace", "<TST001 xmlns='" + kNs + "' VR='1'>" + body, otherSchema,
          ZqCXMLValidator::INVALID},
         {"missing document", "", standard, ZqCXMLValidator::PARSE_FAILED},
@@ -239,7 +245,9 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckFollowsTheSchemaFileItIsGiven) {
     auto schemaOf = [&](const char* amountType) {
         return "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='" + kNs +
                "' elementFormDefault='qualified'><xs:element name='R'><xs:complexType><xs:sequence>"
-               "<xs:element name='AMOUNT' type='" + amountType + "'/></xs:sequence>"
+               "<xs:element name='AMOUNT' type='" +
+               amountType +
+               "'/></xs:sequence>"
                "<xs:attribute name='VR'/></xs:complexType></xs:element></xs:schema>";
     };
     auto xml = wide(write("r.xml", "<R xmlns='" + kNs + "' VR='1'><AMOUNT>x</AMOUNT></R>"));
@@ -252,23 +260,27 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckFollowsTheSchemaFileItIsGiven) {
     // A schema that is itself broken makes no file valid.
     WriteFile(schema, schemaOf("xs:string").substr(10));
     EXPECT_EQ(checker.xercesSAX2Validate(xml, wide(schema)), ZqCXMLValidator::INVALID);
-    EXPECT_EQ(checker.xercesSAX2Validate(wide(dataFolder() / "valid.xml"), wide(dataFolder() / "xsd" / "form1.xsd")),
+    EXPECT_EQ(checker.xercesSAX2Validate(wide(dataFolder() / "valid.xml"),
+                                         wide(dataFolder() / "xsd" / "form1.xsd")),
               ZqCXMLValidator::VALID);
 }
 
 TEST_F(ZqCXMLValidatorTest, SchemaCheckUsesOnlyTheCatalogueSchema) {
     xml_test::LoopbackTrap trap;
     // A schema of the document's own choosing that would accept anything.
-    auto lenient = write("lenient.xsd",
-                         "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='" + kNs +
-                             "'><xs:element name='TST001'><xs:complexType><xs:sequence>"
-                             "<xs:any processContents='skip' maxOccurs='unbounded'/></xs:sequence>"
-                             "<xs:anyAttribute processContents='skip'/></xs:complexType></xs:element></xs:schema>");
+    auto lenient =
+        write("lenient.xsd",
+              "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='" + kNs +
+                  "'><xs:element name='TST001'><xs:complexType><xs:sequence>"
+                  "<xs:any processContents='skip' maxOccurs='unbounded'/></xs:sequence>"
+                  "<xs:anyAttribute processContents='skip'/></xs:complexType></xs:element></xs:schema>");
     auto amount = write("amount.txt", "1200");
-    const std::string open = "<TST001 xmlns='" + kNs + "' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' VR='1'";
+    const std::string open =
+        "<TST001 xmlns='" + kNs + "' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' VR='1'";
     const std::string hostile[] = {
         // names its own schemas, on disk and on the network
-        open + " xsi:schemaLocation='" + kNs + " file://" + lenient.string() + "'><NAME>n</NAME><AMOUNT>x</AMOUNT></TST001>",
+        open + " xsi:schemaLocation='" + kNs + " file://" + lenient.string() +
+            "'><NAME>n</NAME><AMOUNT>x</AMOUNT></TST001>",
         open + " xsi:schemaLocation='" + kNs + " " + trap.url("s.xsd") + " urn:o " + trap.url("o.xsd") +
             "'><NAME>n</NAME><AMOUNT>x</AMOUNT></TST001>",
         // an external DTD and external entities, which would make the amount valid if expanded
@@ -306,7 +318,8 @@ TEST(ZqCXMLValidatorPath, JoinsCataloguePathsToTheBase) {
         {"//x.xsd", "/opt/app//x.xsd"},
         {".\\xsd\\d.xsd", "/opt/app//xsd/d.xsd"},
     };
-    for (const auto& [relative, joined] : cases) EXPECT_EQ(ZqCXMLValidator::makeFilePath("/opt/app/", relative), joined) << relative;
+    for (const auto& [relative, joined] : cases)
+        EXPECT_EQ(ZqCXMLValidator::makeFilePath("/opt/app/", relative), joined) << relative;
     // A CP932 trail byte 0x5C (the second byte of "ソ") is not a separator.
     EXPECT_EQ(ZqCXMLValidator::makeFilePath("/b/", "ソ\\x.xsd"_mb), std::string("/b/") + "ソ/x.xsd"_mb);
 }

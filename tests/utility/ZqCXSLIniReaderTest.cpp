@@ -1,11 +1,10 @@
-#include "utility/ZqCXSLIniReader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTraceTesting.h"
+#include "utility/ZqCXSLIniReader.h"
 
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -15,7 +14,7 @@ namespace {
 using Fields = std::array<std::string, 4>;
 
 class ZqCXSLIniReaderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetErrorTraceState(); }
     void TearDown() override { ResetErrorTraceState(); }
 
@@ -89,7 +88,8 @@ TEST_F(ZqCXSLIniReaderTest, ReadsFormLinesAndSkipsBlanksAndComments) {
     std::string trace = PeekErrorTrace();
     std::string prefix = "CSVファイルが不正です。file="_mb + path("ReportCatalog.csv");
     for (const auto& [line, column] : {std::pair{4, 3}, {5, 4}, {14, 2}, {17, 2}}) {
-        std::string record = prefix + ", line=[" + std::to_string(line) + "],colmun=[" + std::to_string(column) + "]\n\r\n";
+        std::string record =
+            prefix + ", line=[" + std::to_string(line) + "],colmun=[" + std::to_string(column) + "]\n\r\n";
         EXPECT_EQ(count(trace, record), 1) << platform::Cp932::toUtf8(record);
     }
     EXPECT_EQ(count(trace, "CSVファイルが不正です。"_mb), 4);
