@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "controller/ZqCDataValidatorSD00A010.h"
+#include "controller/ZqCDataValidatorSD00A010DispForm.h"
 #include "controller/ZqCDataValidatorSD00D010.h"
 #include "controller/ZqCDataValidatorSD00E010.h"
 #include "controller/ZqCDataValidatorSD00E011.h"
@@ -28,6 +29,7 @@ Creator make() {
 const std::map<int, Creator>& ValidatorTable() {
     static const std::map<int, Creator> table = {
         {0, make<ZqCDataValidatorSD00A010>()},
+        {1, make<ZqCDataValidatorSD00A010DispForm>()},
         {2, make<ZqCDataValidatorSD00E010>()},
         {3, make<ZqCDataValidatorSD00E011>()},
         {4, make<ZqCDataValidatorSD00E020>()},
