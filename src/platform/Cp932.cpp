@@ -73,11 +73,35 @@ std::u16string Cp932::toUtf16(std::string_view cp932) {
 
 std::string Cp932::toUtf8(std::string_view cp932) { return toUtf8(toUtf16(cp932)); }
 
+// Encoded by hand rather than through iconv: no intermediate buffer is left holding the text, which
+// matters when it is a password. A lone surrogate becomes U+FFFD.
 std::string Cp932::toUtf8(std::u16string_view utf16) {
-    IconvConverter cd("UTF-8", "UTF-16LE");
-    return *cd.run(bytesOf(utf16), [](std::string_view) {
-        return std::optional<std::pair<size_t, std::string>>({2, "\xEF\xBF\xBD"});
-    });
+    std::string out;
+    out.reserve(utf16.size() * 3);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
 }
 
 QString Cp932::toQString(std::string_view cp932) {

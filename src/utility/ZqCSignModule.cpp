@@ -73,37 +73,6 @@ private:
     std::string m_text;
 };
 
-// UTF-16 -> UTF-8 in place, so that a secret is not copied through other buffers; a lone surrogate
-// becomes U+FFFD.
-std::string utf8Of(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 struct Algorithms {
     xmlSecTransformId canonicalization;
     xmlSecTransformId envelopedSignature;
@@ -322,8 +291,8 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificatePKCS12(const s
                                                                          const std::u16string& password) {
     m_impl->close();
     ERR_clear_error();
-    std::string bytes = readWholeFile(utf8Of(path));
-    Secret secret(utf8Of(password));
+    std::string bytes = readWholeFile(platform::Cp932::toUtf8(path));
+    Secret secret(platform::Cp932::toUtf8(password));
 
     Owned<BIO, freeBio> in(BIO_new_mem_buf(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
     if (!in) fail(platform::E_FAIL);
@@ -363,7 +332,7 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     if (!provider || ZqCICCard::GetProviderModule(*provider, module) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
 
     // The container names the card by its token label and the key on it by its label.
-    std::string where = utf8Of(container);
+    std::string where = platform::Cp932::toUtf8(container);
     std::size_t slash = where.find('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == where.size()) fail(platform::CRYPT_E_NO_MATCH);
     const std::string tokenLabel = where.substr(0, slash);
@@ -428,7 +397,7 @@ void ZqCSignModule::SignData(const std::vector<std::uint8_t>& data, std::vector<
     // The reference names the root element by its id, or the whole document when it has none.
     std::string uri;
     if (!rootId.empty()) {
-        const std::string id = utf8Of(rootId);
+        const std::string id = platform::Cp932::toUtf8(rootId);
         xmlAttrPtr attr = xmlHasProp(root, BAD_CAST "id");
         xmlChar* value = attr ? xmlNodeListGetString(doc.get(), attr->children, 1) : nullptr;
         bool same = value && id == reinterpret_cast<const char*>(value);
