@@ -125,6 +125,29 @@ bool ZqCDataValidator::verifyIssuerName(const DataKeyMap& items, unsigned maxLen
     return verifyText(items, 10, m_NameLabel, true, maxLength, maxLengthText, error);
 }
 
+bool ZqCDataValidator::verifyCorporateNumberParts(const DataKeyMap& items, const std::string& label,
+                                                  ErrorInfo& error) {
+    struct Part {
+        DATA_KEY key;
+        int digits;
+        const char* suffix;  // ASCII, after the label
+        std::string digitsText;
+    };
+    static const Part parts[] = {{4, 1, "1", "１"_mb}, {5, 4, "2", "４"_mb}, {6, 4, "3", "４"_mb}, {7, 4, "4", "４"_mb}};
+    bool anyEntered = false;
+    std::string joined;
+    for (const Part& part : parts) {
+        const std::string& text = textOf(items, part.key);
+        joined += text;
+        if (text.empty()) continue;
+        anyEntered = true;
+        if (!isFixedDigits(text, part.digits))
+            return recordError(part.key, "", 19, {label + part.suffix, part.digitsText}, error);
+    }
+    if (anyEntered && !isCorporateNumber(joined)) return recordError(4, joined, 10, {"法人番号"_mb}, error);
+    return true;
+}
+
 bool ZqCDataValidator::verifyChoice(const DataKeyMap& items, DATA_KEY key, const std::string& label,
                                     std::int64_t last, ErrorInfo& error) {
     if (!hasValue(items, key) || !isInt64InRange(textOf(items, key), 1, last))

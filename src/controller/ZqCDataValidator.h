@@ -73,6 +73,11 @@ protected:
     // (32) and a regular file that opens for reading (33); the path is the error's value.
     static bool verifyFilePath(const DataKeyMap& items, DATA_KEY key, const std::string& label, ErrorInfo& error);
 
+    // The corporate number in four parts (items 4-7 of 1, 4, 4 and 4 digits): each entered part
+    // has its digits (19, labelled label + "1" to "4"); when any is entered the thirteen digits
+    // carry their check digit (10 on item 4, the joined number as value).
+    static bool verifyCorporateNumberParts(const DataKeyMap& items, const std::string& label, ErrorInfo& error);
+
     // A combo box: one of its entries 1..last is chosen (11); "0" is the empty entry, "-1" none.
     static bool verifyChoice(const DataKeyMap& items, DATA_KEY key, const std::string& label, std::int64_t last,
                              ErrorInfo& error);

@@ -5,6 +5,8 @@
 
 #include "controller/ZqCDataValidatorSD00A010.h"
 #include "controller/ZqCDataValidatorSD00A010DispForm.h"
+#include "controller/ZqCDataValidatorSD00A011.h"
+#include "controller/ZqCDataValidatorSD00A011DispForm.h"
 #include "controller/ZqCDataValidatorSD00D010.h"
 #include "controller/ZqCDataValidatorSD00E010.h"
 #include "controller/ZqCDataValidatorSD00E011.h"
@@ -12,6 +14,8 @@
 #include "controller/ZqCDataValidatorSD00E030.h"
 #include "controller/ZqCDataValidatorSD00E035_1Page.h"
 #include "controller/ZqCDataValidatorSD00E035_2Page.h"
+#include "controller/ZqCDataValidatorSD00E070.h"
+#include "controller/ZqCDataValidatorSD00E075.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -37,6 +41,11 @@ const std::map<int, Creator>& ValidatorTable() {
         {6, make<ZqCDataValidatorSD00E035_1Page>()},
         {7, make<ZqCDataValidatorSD00E035_2Page>()},
         {12, make<ZqCDataValidatorSD00D010>()},
+        // The trade reports: main screen, report file for display, first and second form editions.
+        {17, make<ZqCDataValidatorSD00A011>()},
+        {18, make<ZqCDataValidatorSD00A011DispForm>()},
+        {19, make<ZqCDataValidatorSD00E070>()},
+        {23, make<ZqCDataValidatorSD00E075>()},
     };
     return table;
 }

@@ -79,25 +79,7 @@ bool ZqCDataValidatorSD00A010::verifyScreenInput(DataKeyMap& items, ErrorInfo& e
 }
 
 bool ZqCDataValidatorSD00A010::verifyCorporateNumber(DataKeyMap& items, ErrorInfo& error) {
-    struct Part {
-        DATA_KEY key;
-        int digits;
-        const char* suffix;  // ASCII, after the label
-        std::string digitsText;
-    };
-    static const Part parts[] = {{4, 1, "1", "１"_mb}, {5, 4, "2", "４"_mb}, {6, 4, "3", "４"_mb}, {7, 4, "4", "４"_mb}};
-    bool anyEntered = false;
-    std::string joined;
-    for (const Part& part : parts) {
-        const std::string& text = textOf(items, part.key);
-        joined += text;
-        if (text.empty()) continue;
-        anyEntered = true;
-        if (!isFixedDigits(text, part.digits))
-            return recordError(part.key, "", 19, {m_CorporateNumberLabel + part.suffix, part.digitsText}, error);
-    }
-    if (anyEntered && !isCorporateNumber(joined)) return recordError(4, joined, 10, {"法人番号"_mb}, error);
-    return true;
+    return verifyCorporateNumberParts(items, m_CorporateNumberLabel, error);
 }
 
 bool ZqCDataValidatorSD00A010::verifyCSVFile(DataKeyMap& items, ErrorInfo& error) {
