@@ -10,9 +10,11 @@ namespace trade_report {
 
 namespace {
 
-constexpr int kCondition = 48;                        // "%1場合、%2してください。"
+constexpr int kCondition = 48;  // "%1場合、%2してください。"
 
-bool has(const DataKeyMap& items, DATA_KEY key) { return ZqCDataValidator::hasValue(items, key); }
+bool has(const DataKeyMap& items, DATA_KEY key) {
+    return ZqCDataValidator::hasValue(items, key);
+}
 
 bool anyHasValue(const DataKeyMap& items, std::initializer_list<DATA_KEY> keys) {
     for (DATA_KEY key : keys)
@@ -21,7 +23,9 @@ bool anyHasValue(const DataKeyMap& items, std::initializer_list<DATA_KEY> keys) 
 }
 
 // An optional signed amount of at most thirteen digits.
-std::vector<CheckSpec> amountChecks(const std::string& label) { return NumberChecks(label, -kAmount13, kAmount13); }
+std::vector<CheckSpec> amountChecks(const std::string& label) {
+    return NumberChecks(label, -kAmount13, kAmount13);
+}
 
 }  // namespace
 
@@ -48,7 +52,9 @@ std::int64_t valueOf(const DataKeyMap& items, DATA_KEY key) {
     return found == items.end() ? 0 : readInt64(found->second);
 }
 
-bool isTicked(const DataKeyMap& items, DATA_KEY key) { return isValueEqual(items, key, "1"); }
+bool isTicked(const DataKeyMap& items, DATA_KEY key) {
+    return isValueEqual(items, key, "1");
+}
 
 const std::map<int, DateItemDef>& HolderDateItems() {
     static const std::map<int, DateItemDef> dates = {
@@ -90,13 +96,17 @@ std::vector<ItemChecks> TransferSummaryChecks() {
     };
 }
 
-std::vector<ItemChecks> RemarksChecks() { return {{437, TextChecks(0, "摘要"_mb, 125, "１２５"_mb)}}; }
+std::vector<ItemChecks> RemarksChecks() {
+    return {{437, TextChecks(0, "摘要"_mb, 125, "１２５"_mb)}};
+}
 
 bool hasTransferInput(const DataKeyMap& items) {
     return anyHasValue(items, {441, 442, 443, 444, 446, 448, 449, 450, 451, 438, 439, 440});
 }
 
-bool isAccountKindUnselected(const DataKeyMap& items) { return !isTicked(items, 434) && !isTicked(items, 435); }
+bool isAccountKindUnselected(const DataKeyMap& items) {
+    return !isTicked(items, 434) && !isTicked(items, 435);
+}
 
 bool isListedTransferNotCustody(const DataKeyMap& items) {
     return (has(items, 444) || has(items, 446)) && !isTicked(items, 434);
@@ -123,14 +133,21 @@ std::vector<ValidationRule> WithoutWithholdingRules(const DataKeyMap& items) {
         "「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」はいずれも入力"_mb;
     const auto& m = items;
     return {
-        {[&m] { return !hasTransferInput(m); }, 444, kCondition,
+        {[&m] { return !hasTransferInput(m); },
+         444,
+         kCondition,
          {off, "「譲渡に係る年間取引損益及び源泉徴収税額等」を入力"_mb}},
         {[&m] { return !has(m, 444) && has(m, 446); }, 444, kCondition, {off, listedPair}},
         {[&m] { return has(m, 444) && !has(m, 446); }, 446, kCondition, {off, listedPair}},
         {[&m] { return !has(m, 449) && has(m, 450); }, 449, kCondition, {off, creditPair}},
         {[&m] { return has(m, 449) && !has(m, 450); }, 450, kCondition, {off, creditPair}},
-        {[&m] { return !anyHasValue(m, {444, 446, 449, 450}); }, 444, kCondition,
-         {off, "「上場分の①譲渡の対価の額（収入金額）」と「上場分の②取得費及び譲渡に要した費用の額等」もしくは「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」のいずれかを入力"_mb}},
+        {[&m] {
+             return !anyHasValue(m, {444, 446, 449, 450});
+         },
+         444,
+         kCondition,
+         {off,
+          "「上場分の①譲渡の対価の額（収入金額）」と「上場分の②取得費及び譲渡に要した費用の額等」もしくは「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」のいずれかを入力"_mb}},
     };
 }
 
@@ -154,43 +171,65 @@ std::vector<ValidationRule> TransferRulesWithWithholding(const DataKeyMap& items
     const auto& m = items;
     auto c = [](int n) { return WithholdingCondition(n); };
     return {
-        {[&m] { return isAccountKindUnselected(m); }, 434, kCondition,
+        {[&m] { return isAccountKindUnselected(m); },
+         434,
+         kCondition,
          {c(1), "勘定の種類は「保管」もしくは「信用」を選択"_mb}},
         {[&m, tests] {
              return has(m, 440) && valueOf(m, 440) < 0 && isTicked(m, 436) && !tests.hasDividendInput(m);
          },
-         604, kCondition, {c(2), "「配当等の額及び源泉徴収税額等」を入力"_mb}},
+         604,
+         kCondition,
+         {c(2), "「配当等の額及び源泉徴収税額等」を入力"_mb}},
         {[&m] { return !has(m, 441); }, 441, kCondition, {c(1), "「源泉徴収税額（所得税）」を入力"_mb}},
         {[&m] { return !has(m, 442); }, 442, kCondition, {c(1), "「株式等譲渡所得割額（住民税）」を入力"_mb}},
-        {[&m] { return isListedTransferNotCustody(m); }, 434, kCondition,
+        {[&m] { return isListedTransferNotCustody(m); },
+         434,
+         kCondition,
          {c(3), "勘定の種類は「保管」を選択"_mb}},
-        {[&m] { return isTicked(m, 434) && !has(m, 444); }, 444, kCondition,
+        {[&m] { return isTicked(m, 434) && !has(m, 444); },
+         444,
+         kCondition,
          {c(4), "上場分「譲渡の対価の額（収入金額）」を入力"_mb}},
-        {[&m] { return isTicked(m, 434) && !has(m, 446); }, 446, kCondition,
+        {[&m] { return isTicked(m, 434) && !has(m, 446); },
+         446,
+         kCondition,
          {c(4), "上場分「取得費及び譲渡に要した費用の額等」を入力"_mb}},
-        {[&m] { return isTicked(m, 435) && !has(m, 449); }, 449, kCondition,
+        {[&m] { return isTicked(m, 435) && !has(m, 449); },
+         449,
+         kCondition,
          {c(5), "特定信用分「譲渡の対価の額」を入力"_mb}},
-        {[&m] { return isTicked(m, 435) && !has(m, 450); }, 450, kCondition,
+        {[&m] { return isTicked(m, 435) && !has(m, 450); },
+         450,
+         kCondition,
          {c(5), "特定信用分「取得費及び譲渡に要した費用の額等」を入力"_mb}},
         {[&m] {
              return has(m, 441) && has(m, 438) && valueOf(m, 438) > 0 && valueOf(m, 441) > valueOf(m, 438);
          },
-         441, kCondition, {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の譲渡の対価の額」以下の額を入力"_mb}},
-        {[&m] { return has(m, 441) && has(m, 440) && valueOf(m, 440) <= 0 && valueOf(m, 441) != 0; }, 441,
-         kCondition, {c(6), "「源泉徴収税額（所得税）」には、0円を入力"_mb}},
+         441,
+         kCondition,
+         {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の譲渡の対価の額」以下の額を入力"_mb}},
+        {[&m] { return has(m, 441) && has(m, 440) && valueOf(m, 440) <= 0 && valueOf(m, 441) != 0; },
+         441,
+         kCondition,
+         {c(6), "「源泉徴収税額（所得税）」には、0円を入力"_mb}},
         {[&m, tests] {
              return has(m, 441) && has(m, 440) && valueOf(m, 440) > 0 && tests.isTransferTaxNotBelowRate(m);
          },
-         441, kCondition,
+         441,
+         kCondition,
          {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の差引金額×15.315%」未満の額を入力"_mb}},
-        {[&m] { return has(m, 442) && has(m, 440) && valueOf(m, 440) <= 0 && valueOf(m, 442) != 0; }, 442,
-         kCondition, {c(6), "「株式等譲渡所得割額（住民税）」には、0円を入力"_mb}},
+        {[&m] { return has(m, 442) && has(m, 440) && valueOf(m, 440) <= 0 && valueOf(m, 442) != 0; },
+         442,
+         kCondition,
+         {c(6), "「株式等譲渡所得割額（住民税）」には、0円を入力"_mb}},
         {[&m] {
              // 5 % plus 100 yen, scaled by 100; in 128 bits so that no amount can overflow.
              return has(m, 442) && has(m, 440) && valueOf(m, 440) > 0 &&
                     Int128{100} * valueOf(m, 442) >= Int128{5} * (Int128{valueOf(m, 440)} + 2000);
          },
-         442, kCondition,
+         442,
+         kCondition,
          {c(1), "「株式等譲渡所得割額（住民税）」には、「譲渡の合計の差引金額×5%」未満の額を入力"_mb}},
     };
 }
@@ -200,11 +239,15 @@ std::vector<ValidationRule> DividendRulesWithWithholding(const DataKeyMap& items
     const std::string& c7 = WithholdingCondition(7);
     return {
         {[&m] { return !isTicked(m, 436); }, 436, kCondition, {c7, "勘定の種類は「配当等」を選択"_mb}},
-        {[&m] { return !has(m, 616) && !has(m, 617); }, 604, kCondition,
+        {[&m] { return !has(m, 616) && !has(m, 617); },
+         604,
+         kCondition,
          {WithholdingCondition(8), "「配当等の額及び源泉徴収税額等」を入力"_mb}},
         {[&m] { return !has(m, 631); }, 631, kCondition, {c7, "「源泉徴収税の⑱納付税額」を入力"_mb}},
         {[&m] { return !has(m, 647); }, 647, kCondition, {c7, "「配当割の⑱納付税額」を入力"_mb}},
-        {[&m] { return isDividendTaxOverTotals(m); }, 631, kCondition,
+        {[&m] { return isDividendTaxOverTotals(m); },
+         631,
+         kCondition,
          {c7, "「源泉徴収税の⑱納付税額」には、「配当等の⑨合計＋配当等の⑮合計」以下の額を入力"_mb}},
     };
 }
@@ -213,7 +256,9 @@ std::vector<ValidationRule> WithholdingSequence(const DataKeyMap& items, std::ve
                                                 std::vector<ValidationRule> dividend, EditionTests tests) {
     const auto& m = items;
     std::vector<ValidationRule> rules = {
-        {[&m, tests] { return !hasTransferInput(m) && !tests.hasDividendInput(m); }, 444, kCondition,
+        {[&m, tests] { return !hasTransferInput(m) && !tests.hasDividendInput(m); },
+         444,
+         kCondition,
          {WithholdingCondition(0),
           "「譲渡に係る年間取引損益及び源泉徴収税額等」または「配当等の額及び源泉徴収税額等」を入力"_mb}},
     };

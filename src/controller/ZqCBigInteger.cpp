@@ -13,7 +13,9 @@ std::uint64_t magnitudeOf(std::int64_t v) {
 
 }  // namespace
 
-ZqCBigInteger::ZqCBigInteger(std::int64_t value) : m_NonNegative(value >= 0) { setMagnitude(magnitudeOf(value)); }
+ZqCBigInteger::ZqCBigInteger(std::int64_t value) : m_NonNegative(value >= 0) {
+    setMagnitude(magnitudeOf(value));
+}
 
 void ZqCBigInteger::setMagnitude(std::uint64_t m) {
     while (m != 0) {
@@ -118,9 +120,13 @@ bool operator<(const ZqCBigInteger& a, const ZqCBigInteger& b) {
     return ZqCBigInteger::magnitudeGreater(a.m_Digits, b.m_Digits);
 }
 
-bool operator<=(const ZqCBigInteger& a, const ZqCBigInteger& b) { return a < b || a == b; }
+bool operator<=(const ZqCBigInteger& a, const ZqCBigInteger& b) {
+    return a < b || a == b;
+}
 
-bool operator>=(const ZqCBigInteger& a, const ZqCBigInteger& b) { return b <= a; }
+bool operator>=(const ZqCBigInteger& a, const ZqCBigInteger& b) {
+    return b <= a;
+}
 
 bool ZqCBigInteger::magnitudeGreater(const Digits& a, const Digits& b) {
     if (a.size() != b.size()) return a.size() > b.size();
@@ -129,7 +135,9 @@ bool ZqCBigInteger::magnitudeGreater(const Digits& a, const Digits& b) {
     return false;
 }
 
-bool ZqCBigInteger::magnitudeGreaterOrEqual(const Digits& a, const Digits& b) { return !magnitudeGreater(b, a); }
+bool ZqCBigInteger::magnitudeGreaterOrEqual(const Digits& a, const Digits& b) {
+    return !magnitudeGreater(b, a);
+}
 
 void ZqCBigInteger::normalize() {
     while (!m_Digits.empty() && m_Digits.back() == 0) m_Digits.pop_back();

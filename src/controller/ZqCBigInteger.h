@@ -7,7 +7,7 @@
 #include <vector>
 
 class ZqCBigInteger {
-public:
+  public:
     using Digits = std::vector<std::uint32_t>;
     static constexpr std::uint64_t kBase = 4294967295u;
 
@@ -40,7 +40,7 @@ public:
     bool isNonNegative() const { return m_NonNegative; }
     const Digits& digits() const { return m_Digits; }
 
-private:
+  private:
     bool m_NonNegative = true;
     Digits m_Digits;
 };

@@ -15,7 +15,9 @@ const std::map<std::string, int>& MakeKindTable() {
 }
 
 // The issuer's designation, the start of every label of the broker's items.
-std::string BrokerLabel() { return "金融商品取引業者等"_mb; }
+std::string BrokerLabel() {
+    return "金融商品取引業者等"_mb;
+}
 
 }  // namespace
 
@@ -39,8 +41,9 @@ bool ZqCDataValidatorSD00A011::verifyScreenInput(DataKeyMap& items, ErrorInfo& e
            verifyCorporateNumber(items, error);
 }
 
-bool ZqCDataValidatorSD00A011::verifyIssuerText(const DataKeyMap& items, DATA_KEY key, const std::string& suffix,
-                                                unsigned max, const std::string& maxText, ErrorInfo& error) {
+bool ZqCDataValidatorSD00A011::verifyIssuerText(const DataKeyMap& items, DATA_KEY key,
+                                                const std::string& suffix, unsigned max,
+                                                const std::string& maxText, ErrorInfo& error) {
     const std::string label = m_NameLabel + suffix;
     if (isMissing(items, key)) return recordError(key, "", 9, {label}, error);
     const std::string& text = textOf(items, key);

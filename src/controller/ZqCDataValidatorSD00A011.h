@@ -4,7 +4,7 @@
 #include "controller/ZqCDataValidatorSD00E070Base.h"
 
 class ZqCDataValidatorSD00A011 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
 
     bool verifyScreenInput(DataKeyMap& items, ErrorInfo& error);
@@ -17,7 +17,7 @@ public:
     // The creation method of the last verify: 0 typing in, 1 CSV file, 2 none chosen.
     int makeKind() const { return m_MakeKind; }
 
-private:
+  private:
     // The broker's address or name: required, at most max characters of the filing service's set.
     bool verifyIssuerText(const DataKeyMap& items, DATA_KEY key, const std::string& suffix, unsigned max,
                           const std::string& maxText, ErrorInfo& error);

@@ -24,7 +24,9 @@ bool ZqCDataValidatorSD00E070::verify(DataKeyMap& items, ErrorInfo& error) {
                                       ZqCDataValidatorSD00E070_3>(*this, items, error);
 }
 
-std::map<int, DateItemDef> ZqCDataValidatorSD00E070::getDateItems() const { return trade_report::HolderDateItems(); }
+std::map<int, DateItemDef> ZqCDataValidatorSD00E070::getDateItems() const {
+    return trade_report::HolderDateItems();
+}
 
 bool ZqCDataValidatorSD00E070::verifyAccountHolder(DataKeyMap& items, ErrorInfo& error) {
     return verifyItems(trade_report::AccountHolderChecks(), items, error);
@@ -39,8 +41,8 @@ bool ZqCDataValidatorSD00E070::verifyRemarks(DataKeyMap& items, ErrorInfo& error
 }
 
 bool ZqCDataValidatorSD00E070::hasDividendInput(const DataKeyMap& items) {
-    for (DATA_KEY key : {604, 605, 606, 607, 608, 659, 616, 662, 609, 610, 611, 612, 613, 661, 617, 663, 614, 618,
-                         631, 647})
+    for (DATA_KEY key :
+         {604, 605, 606, 607, 608, 659, 616, 662, 609, 610, 611, 612, 613, 661, 617, 663, 614, 618, 631, 647})
         if (hasValue(items, key)) return true;
     return false;
 }
@@ -56,11 +58,12 @@ bool ZqCDataValidatorSD00E070::isTaxNotBelowRate(const DataKeyMap& items, DATA_K
 bool ZqCDataValidatorSD00E070::verifyGensenSelectCheckOn(DataKeyMap& items, ErrorInfo& error) {
     const DataKeyMap& m = items;
     std::vector<ValidationRule> dividend = trade_report::DividendRulesWithWithholding(m);
-    dividend.push_back({[&m] { return hasValue(m, 631) && hasValue(m, 618) && isTaxNotBelowRate(m, 631, 618); },
-                        631,
-                        48,
-                        {trade_report::WithholdingCondition(7),
-                         "「源泉徴収税の⑱納付税額」には、「配当等の⑰差引金額×15.315%」未満の額を入力"_mb}});
+    dividend.push_back(
+        {[&m] { return hasValue(m, 631) && hasValue(m, 618) && isTaxNotBelowRate(m, 631, 618); },
+         631,
+         48,
+         {trade_report::WithholdingCondition(7),
+          "「源泉徴収税の⑱納付税額」には、「配当等の⑰差引金額×15.315%」未満の額を入力"_mb}});
     const auto rules = trade_report::WithholdingSequence(
         m, trade_report::TransferRulesWithWithholding(m, kFirstForm), std::move(dividend), kFirstForm);
     return runRules(rules, error, "ZqCDataValidatorSD00E070::verifyGensenSelectCheckOn",

@@ -53,9 +53,13 @@ bool ZqCDataValidatorSD00E070Base::getDateItem(int key, std::vector<int>& keys, 
     return true;
 }
 
-std::map<int, DateItemDef> ZqCDataValidatorSD00E070Base::getDateItems() const { return {}; }
+std::map<int, DateItemDef> ZqCDataValidatorSD00E070Base::getDateItems() const {
+    return {};
+}
 
-bool ZqCDataValidatorSD00E070Base::verifyCustom(DataKeyMap&, int, ErrorInfo&) { return false; }
+bool ZqCDataValidatorSD00E070Base::verifyCustom(DataKeyMap&, int, ErrorInfo&) {
+    return false;
+}
 
 bool ZqCDataValidatorSD00E070Base::verifyItem(int key, DataKeyMap& items, const std::vector<CheckSpec>& specs,
                                               ErrorInfo& error) {

@@ -37,7 +37,7 @@ std::vector<CheckSpec> NumberChecks(const std::string& label, std::int64_t low, 
 inline constexpr std::int64_t kAmount13 = 9999999999999;
 
 class ZqCDataValidatorSD00E070Base : public ZqCDataValidator {
-public:
+  public:
     // keys := [era key, year key, month key, day key] and label := the date's label when the key is
     // the era item of a composite date of this screen.
     virtual bool getDateItem(int key, std::vector<int>& keys, std::string& label) const;
@@ -51,13 +51,13 @@ public:
     bool verifyItem(int key, DataKeyMap& items, const std::vector<CheckSpec>& specs, ErrorInfo& error);
     // keys = [era, year, month, day]. An optional date may be wholly empty; its blank parts count
     // as entered. Always writes its message.
-    bool verifyDateItem(const std::vector<int>& keys, const DataKeyMap& items, bool optional, std::string label,
-                        ErrorInfo& error);
+    bool verifyDateItem(const std::vector<int>& keys, const DataKeyMap& items, bool optional,
+                        std::string label, ErrorInfo& error);
     // keys = [era, year]: both required, the year 1 to 99 within the era. Always writes its message.
     static bool verifyEraYearItem(const std::vector<int>& keys, const DataKeyMap& items, std::string label,
                                   ErrorInfo& error);
 
-protected:
+  protected:
     // Runs the entries in order and stops at the first item that fails.
     bool verifyItems(const std::vector<ItemChecks>& list, DataKeyMap& items, ErrorInfo& error);
 };

@@ -26,7 +26,8 @@ bool ZqCDataValidatorSD00E070_1::verify(DataKeyMap& items, ErrorInfo& error) {
     };
     std::vector<ItemChecks> list;
     for (int row = 0; row < kRows; ++row)
-        for (const Column& column : columns) list.push_back({kFirstRow + kRowSize * row + column.offset, column.checks});
+        for (const Column& column : columns)
+            list.push_back({kFirstRow + kRowSize * row + column.offset, column.checks});
     return verifyItems(list, items, error);
 }
 

@@ -4,7 +4,7 @@
 #include "controller/ZqCDataValidatorSD00E070Base.h"
 
 class ZqCDataValidatorSD00E070_1 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
     // 譲渡年月日 of each row.
     std::map<int, DateItemDef> getDateItems() const override;

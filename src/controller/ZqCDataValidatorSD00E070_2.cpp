@@ -42,7 +42,8 @@ std::vector<ItemChecks> DeliveryRows(bool secondForm) {
     std::vector<ItemChecks> list;
     const std::vector<Column> columns = DeliveryColumns(secondForm);
     for (int row = 0; row < kRows; ++row)
-        for (const Column& column : columns) list.push_back({kFirstRow + kRowSize * row + column.offset, column.checks});
+        for (const Column& column : columns)
+            list.push_back({kFirstRow + kRowSize * row + column.offset, column.checks});
     return list;
 }
 
@@ -65,10 +66,14 @@ bool ZqCDataValidatorSD00E070_2::verify(DataKeyMap& items, ErrorInfo& error) {
     return verifyItems(DeliveryRows(false), items, error);
 }
 
-std::map<int, DateItemDef> ZqCDataValidatorSD00E070_2::getDateItems() const { return DeliveryDates(); }
+std::map<int, DateItemDef> ZqCDataValidatorSD00E070_2::getDateItems() const {
+    return DeliveryDates();
+}
 
 bool ZqCDataValidatorSD00E075_2::verify(DataKeyMap& items, ErrorInfo& error) {
     return verifyItems(DeliveryRows(true), items, error);
 }
 
-std::map<int, DateItemDef> ZqCDataValidatorSD00E075_2::getDateItems() const { return DeliveryDates(); }
+std::map<int, DateItemDef> ZqCDataValidatorSD00E075_2::getDateItems() const {
+    return DeliveryDates();
+}

@@ -4,14 +4,14 @@
 #include "controller/ZqCDataValidatorSD00E070Base.h"
 
 class ZqCDataValidatorSD00E070_2 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
     // 交付年月日 and 支払確定又は支払年月日 of each row.
     std::map<int, DateItemDef> getDateItems() const override;
 };
 
 class ZqCDataValidatorSD00E075_2 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
     std::map<int, DateItemDef> getDateItems() const override;
 };

@@ -5,11 +5,11 @@
 #include "controller/ZqCDataValidatorSD00E070Base.h"
 
 class ZqCDataValidatorSD00E070_3 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
 };
 
 class ZqCDataValidatorSD00E075_3 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
 };

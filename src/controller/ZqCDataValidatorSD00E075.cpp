@@ -20,7 +20,9 @@ ZqCBigInteger directValue(const DataKeyMap& items, DATA_KEY key) {
     return ZqCBigInteger(trade_report::readInt64(items.at(key)));
 }
 
-ZqCBigInteger itemValue(const DataKeyMap& items, DATA_KEY key) { return ZqCBigInteger(getInt64Item(items, key)); }
+ZqCBigInteger itemValue(const DataKeyMap& items, DATA_KEY key) {
+    return ZqCBigInteger(getInt64Item(items, key));
+}
 
 const ZqCBigInteger& scale() {
     static const ZqCBigInteger value = constant(100000);
@@ -41,16 +43,21 @@ const ZqCBigInteger& allowance100() {
     return value;
 }
 
-bool isTransferTaxNotBelowRate(const DataKeyMap& items) { return isTaxNotBelowRate(items, {441, 440}); }
+bool isTransferTaxNotBelowRate(const DataKeyMap& items) {
+    return isTaxNotBelowRate(items, {441, 440});
+}
 
 constexpr trade_report::EditionTests kSecondForm = {&ZqCDataValidatorSD00E075::hasDividendInput,
                                                     &isTransferTaxNotBelowRate};
 
-bool has(const DataKeyMap& items, DATA_KEY key) { return ZqCDataValidator::hasValue(items, key); }
+bool has(const DataKeyMap& items, DATA_KEY key) {
+    return ZqCDataValidator::hasValue(items, key);
+}
 
 // Both items entered and the first above the second.
 bool isEnteredAbove(const DataKeyMap& items, DATA_KEY upper, DATA_KEY lower) {
-    return has(items, upper) && has(items, lower) && trade_report::valueOf(items, upper) > trade_report::valueOf(items, lower);
+    return has(items, upper) && has(items, lower) &&
+           trade_report::valueOf(items, upper) > trade_report::valueOf(items, lower);
 }
 
 // Rules 28 and 29 apply only while there is no transfer loss ⑯.
@@ -67,29 +74,42 @@ std::vector<ValidationRule> ListedDeductionRules(const DataKeyMap& items) {
     const std::string inner15 = "「上場株式の内書き（控除所得税相当額）の⑮合計」"_mb;
     const std::string outer15 = "「上場株式の外書き（上場株式配当等控除額）の⑮合計」"_mb;
     return {
-        {[&m] { return has(m, 616) && !has(m, 673); }, 665, 48,
+        {[&m] { return has(m, 616) && !has(m, 673); },
+         665,
+         48,
          {c9, "「上場株式の特定上場株式等の配当等の内書き（控除所得税相当額）」を入力"_mb}},
-        {[&m] { return has(m, 616) && !has(m, 674); }, 666, 48,
+        {[&m] { return has(m, 616) && !has(m, 674); },
+         666,
+         48,
          {c9, "「上場株式の特定上場株式等の配当等の外書き（上場株式配当等控除額）」を入力"_mb}},
         {[&m] { return isEnteredAbove(m, 673, 674); }, 665, 59, {inner9, outer9}},
         {[&m] { return isEnteredAbove(m, 674, 616); }, 666, 59, {outer9, "「配当等の⑨合計」"_mb}},
-        {[&m] { return has(m, 617) && !has(m, 681); }, 665, 48,
+        {[&m] { return has(m, 617) && !has(m, 681); },
+         665,
+         48,
          {c9, "「上場株式の上記以外のものの内書き（控除所得税相当額）」を入力"_mb}},
-        {[&m] { return has(m, 617) && !has(m, 682); }, 666, 48,
+        {[&m] { return has(m, 617) && !has(m, 682); },
+         666,
+         48,
          {c9, "「上場株式の上記以外のものの外書き（上場株式配当等控除額）」を入力"_mb}},
         {[&m] { return isEnteredAbove(m, 681, 682); }, 665, 59, {inner15, outer15}},
         {[&m] { return isEnteredAbove(m, 682, 617); }, 666, 59, {outer15, "「配当等の⑮合計」"_mb}},
         {[&m] { return hasNoTransferLoss(m) && isTaxPaidWithDeductionOverRate(m); }, 631, 60, {}},
         {[&m] {
-             return hasNoTransferLoss(m) && (isTaxPaidOverRateLessDeduction(m) || isListedDeductionOverRate(m));
+             return hasNoTransferLoss(m) &&
+                    (isTaxPaidOverRateLessDeduction(m) || isListedDeductionOverRate(m));
          },
-         631, 61, {}},
+         631,
+         61,
+         {}},
     };
 }
 
 }  // namespace
 
-std::int64_t getInt64Item(const DataKeyMap& items, DATA_KEY key) { return trade_report::valueOf(items, key); }
+std::int64_t getInt64Item(const DataKeyMap& items, DATA_KEY key) {
+    return trade_report::valueOf(items, key);
+}
 
 bool isListedDeductionOverRate(const DataKeyMap& items) {
     const ZqCBigInteger total9 = directValue(items, 616);
@@ -129,7 +149,9 @@ bool ZqCDataValidatorSD00E075::verify(DataKeyMap& items, ErrorInfo& error) {
                                       ZqCDataValidatorSD00E075_3>(*this, items, error);
 }
 
-std::map<int, DateItemDef> ZqCDataValidatorSD00E075::getDateItems() const { return trade_report::HolderDateItems(); }
+std::map<int, DateItemDef> ZqCDataValidatorSD00E075::getDateItems() const {
+    return trade_report::HolderDateItems();
+}
 
 bool ZqCDataValidatorSD00E075::verifyAccountHolder(DataKeyMap& items, ErrorInfo& error) {
     return verifyItems(trade_report::AccountHolderChecks(), items, error);
@@ -144,8 +166,8 @@ bool ZqCDataValidatorSD00E075::verifyRemarks(DataKeyMap& items, ErrorInfo& error
 }
 
 bool ZqCDataValidatorSD00E075::hasDividendInput(const DataKeyMap& items) {
-    for (DATA_KEY key : {604, 605, 606, 607, 608, 659, 616, 673, 674, 662, 609, 610, 611, 612, 613, 661, 617, 681, 682,
-                         663, 614, 618, 631, 647})
+    for (DATA_KEY key : {604, 605, 606, 607, 608, 659, 616, 673, 674, 662, 609, 610,
+                         611, 612, 613, 661, 617, 681, 682, 663, 614, 618, 631, 647})
         if (hasValue(items, key)) return true;
     return false;
 }

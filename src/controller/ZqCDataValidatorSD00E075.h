@@ -8,7 +8,7 @@
 #include "controller/ZqCDataValidatorSD00E070Base.h"
 
 class ZqCDataValidatorSD00E075 : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap& items, ErrorInfo& error) override;
     // 生年月日 and 口座開設年月日.
     std::map<int, DateItemDef> getDateItems() const override;

@@ -10,7 +10,7 @@ namespace {
 using namespace validator_test;
 
 class TradeReportPagesTest : public ValidatorTest {
-protected:
+  protected:
     template <typename Page>
     static std::optional<ErrorInfo> run(DataKeyMap items) {
         Page page;
@@ -64,7 +64,8 @@ TEST_F(TradeReportPagesTest, TransferFields) {
     EXPECT_FALSE(run<Page>({}));
     EXPECT_FALSE(run<Page>({{453, "トヨタ自動車"_mb}}));
     EXPECT_FALSE(run<Page>({{455, "999999999999"}, {456, "-9999999999999"}, {452, repeat("株"_mb, 20)}}));
-    EXPECT_FALSE(run<Page>({{457, "令和"_mb}, {459, "6"}, {460, "2"}, {461, "29"}, {458, "zz"}, {462, "zz"}}));
+    EXPECT_FALSE(
+        run<Page>({{457, "令和"_mb}, {459, "6"}, {460, "2"}, {461, "29"}, {458, "zz"}, {462, "zz"}}));
     EXPECT_FALSE(run<Page>({{455, "  "}, {456, "\x81\x40"}}));
     // The second form's transfer tab is the same validator.
     EXPECT_TRUE((std::is_same_v<ZqCDataValidatorSD00E075_1, Page>));
@@ -110,7 +111,8 @@ TEST_F(TradeReportPagesTest, DeliveryFieldsOfBothForms) {
     expectFailure<ZqCDataValidatorSD00E075_2>({{538, "x"}}, {538, "", 12, {"内書き（控除所得税相当額）"_mb}});
     expectFailure<ZqCDataValidatorSD00E075_2>({{525, "x"}, {539, "10000000000000"}},
                                               {539, "", 17, {"外書き（上場株式配当等控除額）"_mb}});
-    expectFailure<ZqCDataValidatorSD00E075_2>({{524, "x"}, {539, "x"}}, {524, "", 12, {"配当割額（住民税）"_mb}});
+    expectFailure<ZqCDataValidatorSD00E075_2>({{524, "x"}, {539, "x"}},
+                                              {524, "", 12, {"配当割額（住民税）"_mb}});
     expectFailure<ZqCDataValidatorSD00E075_2>({{601, "x"}}, {601, "", 12, {"内書き（控除所得税相当額）"_mb}});
 
     for (const DataKeyMap& items : {
@@ -196,8 +198,16 @@ void expectEveryAmountChecked(const std::vector<Amount>& amounts) {
             EXPECT_TRUE(page.verify(items, error)) << text;
         }
         const std::pair<std::string, int> failures[] = {
-            {highest + "0", 17}, {"-" + highest + "0", 17},   {repeat("9", 20), 17}, {"+1", 12}, {"-", 12},
-            {"1,000", 12},       {"1.5", 12},                 {" 1", 12},            {"1 ", 12}, {"１"_mb, 12},
+            {highest + "0", 17},
+            {"-" + highest + "0", 17},
+            {repeat("9", 20), 17},
+            {"+1", 12},
+            {"-", 12},
+            {"1,000", 12},
+            {"1.5", 12},
+            {" 1", 12},
+            {"1 ", 12},
+            {"１"_mb, 12},
         };
         for (const auto& [text, msgNo] : failures) {
             Page page;
@@ -220,10 +230,11 @@ void expectEveryAmountChecked(const std::vector<Amount>& amounts) {
 TEST_F(TradeReportPagesTest, DividendAmountsOfTheFirstForm) {
     expectEveryAmountChecked<ZqCDataValidatorSD00E070_3>(firstFormAmounts());
     // 15 digits only in 614; the second form's column and the totals are not read.
-    expectFailure<ZqCDataValidatorSD00E070_3>({{604, "999999999999999"}}, {604, "", 17, {"株式、出資又は基金"_mb}});
+    expectFailure<ZqCDataValidatorSD00E070_3>({{604, "999999999999999"}},
+                                              {604, "", 17, {"株式、出資又は基金"_mb}});
     DataKeyMap others;
-    for (DATA_KEY key : {615, 616, 617, 618, 619, 630, 632, 633, 634, 635, 646, 648, 649, 650, 651, 653, 655, 656, 657,
-                         658, 660, 662, 663, 665, 666, 673, 674, 681, 682})
+    for (DATA_KEY key : {615, 616, 617, 618, 619, 630, 632, 633, 634, 635, 646, 648, 649, 650, 651,
+                         653, 655, 656, 657, 658, 660, 662, 663, 665, 666, 673, 674, 681, 682})
         others[key] = "x";
     EXPECT_FALSE(run<ZqCDataValidatorSD00E070_3>(others));
 }

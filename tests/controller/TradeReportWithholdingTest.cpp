@@ -77,10 +77,14 @@ TEST_F(TradeReportWithholdingTest, WithoutWithholding) {
         "「上場分の①譲渡の対価の額（収入金額）」と「上場分の②取得費及び譲渡に要した費用の額等」はいずれも入力"_mb;
     const std::string credit =
         "「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」はいずれも入力"_mb;
-    const Expected gate{444, "", 48, {noWithholding, "「譲渡に係る年間取引損益及び源泉徴収税額等」を入力"_mb}};
+    const Expected gate{
+        444, "", 48, {noWithholding, "「譲渡に係る年間取引損益及び源泉徴収税額等」を入力"_mb}};
     const Expected none{
-        444, "", 48,
-        {noWithholding, "「上場分の①譲渡の対価の額（収入金額）」と「上場分の②取得費及び譲渡に要した費用の額等」もしくは「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」のいずれかを入力"_mb}};
+        444,
+        "",
+        48,
+        {noWithholding,
+         "「上場分の①譲渡の対価の額（収入金額）」と「上場分の②取得費及び譲渡に要した費用の額等」もしくは「特定信用分の①譲渡の対価の額（収入金額）」と「特定信用分の②取得費及び譲渡に要した費用の額等」のいずれかを入力"_mb}};
     const std::vector<Case> cases = {
         {{}, gate},
         {{{604, "100"}, {616, "100"}, {631, "15"}}, gate},
@@ -105,7 +109,11 @@ TEST_F(TradeReportWithholdingTest, WithoutWithholding) {
 std::vector<Case> sharedWithholdingCases() {
     auto c = [](int n) { return WithholdingCondition(n); };
     const Expected gate{
-        444, "", 48, {c(0), "「譲渡に係る年間取引損益及び源泉徴収税額等」または「配当等の額及び源泉徴収税額等」を入力"_mb}};
+        444,
+        "",
+        48,
+        {c(0),
+         "「譲渡に係る年間取引損益及び源泉徴収税額等」または「配当等の額及び源泉徴収税額等」を入力"_mb}};
     const Expected rule1{434, "", 48, {c(1), "勘定の種類は「保管」もしくは「信用」を選択"_mb}};
     const Expected rule2{604, "", 48, {c(2), "「配当等の額及び源泉徴収税額等」を入力"_mb}};
     const Expected rule3{441, "", 48, {c(1), "「源泉徴収税額（所得税）」を入力"_mb}};
@@ -116,19 +124,31 @@ std::vector<Case> sharedWithholdingCases() {
     const Expected rule8{449, "", 48, {c(5), "特定信用分「譲渡の対価の額」を入力"_mb}};
     const Expected rule9{450, "", 48, {c(5), "特定信用分「取得費及び譲渡に要した費用の額等」を入力"_mb}};
     const Expected rule10{
-        441, "", 48, {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の譲渡の対価の額」以下の額を入力"_mb}};
+        441,
+        "",
+        48,
+        {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の譲渡の対価の額」以下の額を入力"_mb}};
     const Expected rule11{441, "", 48, {c(6), "「源泉徴収税額（所得税）」には、0円を入力"_mb}};
     const Expected rule12{
-        441, "", 48, {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の差引金額×15.315%」未満の額を入力"_mb}};
+        441,
+        "",
+        48,
+        {c(1), "「源泉徴収税額（所得税）」には、「譲渡の合計の差引金額×15.315%」未満の額を入力"_mb}};
     const Expected rule13{442, "", 48, {c(6), "「株式等譲渡所得割額（住民税）」には、0円を入力"_mb}};
     const Expected rule14{
-        442, "", 48, {c(1), "「株式等譲渡所得割額（住民税）」には、「譲渡の合計の差引金額×5%」未満の額を入力"_mb}};
+        442,
+        "",
+        48,
+        {c(1), "「株式等譲渡所得割額（住民税）」には、「譲渡の合計の差引金額×5%」未満の額を入力"_mb}};
     const Expected rule15{436, "", 48, {c(7), "勘定の種類は「配当等」を選択"_mb}};
     const Expected rule16{604, "", 48, {c(8), "「配当等の額及び源泉徴収税額等」を入力"_mb}};
     const Expected rule17{631, "", 48, {c(7), "「源泉徴収税の⑱納付税額」を入力"_mb}};
     const Expected rule18{647, "", 48, {c(7), "「配当割の⑱納付税額」を入力"_mb}};
     const Expected rule19{
-        631, "", 48, {c(7), "「源泉徴収税の⑱納付税額」には、「配当等の⑨合計＋配当等の⑮合計」以下の額を入力"_mb}};
+        631,
+        "",
+        48,
+        {c(7), "「源泉徴収税の⑱納付税額」には、「配当等の⑨合計＋配当等の⑮合計」以下の額を入力"_mb}};
     // Amounts near 10^13 at the exact edges of the rates, where doubles misjudge some of them.
     auto incomeTax = [](const char* base, const char* tax) {
         return with(transferOnly(), {{438, "9999999999999"}, {440, base}, {441, tax}, {442, "0"}});
@@ -186,16 +206,35 @@ std::vector<Case> sharedWithholdingCases() {
         {residentTax("8765432109876", "438271605594"), rule14},
         {with(w(), {{436, "0"}}), rule15},
         {with(w(), {{616, std::nullopt}, {617, ""}}), rule16},
-        {with(w(), {{616, "0"}, {617, "0"}, {618, "0"}, {631, "0"}, {673, "0"}, {674, "0"}, {681, "0"}, {682, "0"}}),
+        {with(w(), {{616, "0"},
+                    {617, "0"},
+                    {618, "0"},
+                    {631, "0"},
+                    {673, "0"},
+                    {674, "0"},
+                    {681, "0"},
+                    {682, "0"}}),
          std::nullopt},
         {with(w(), {{631, ""}}), rule17},
         {with(w(), {{647, std::nullopt}}), rule18},
         {with(w(), {{631, "1001"}}), rule19},
-        {with(w(), {{616, ""}, {617, "400"}, {618, "10000"}, {631, "401"}, {673, ""}, {674, ""},
-                    {681, "0"}, {682, "0"}}),
+        {with(w(), {{616, ""},
+                    {617, "400"},
+                    {618, "10000"},
+                    {631, "401"},
+                    {673, ""},
+                    {674, ""},
+                    {681, "0"},
+                    {682, "0"}}),
          rule19},
-        {with(w(), {{616, ""}, {617, "400"}, {618, "10000"}, {631, "400"}, {673, ""}, {674, ""},
-                    {681, "0"}, {682, "0"}}),
+        {with(w(), {{616, ""},
+                    {617, "400"},
+                    {618, "10000"},
+                    {631, "400"},
+                    {673, ""},
+                    {674, ""},
+                    {681, "0"},
+                    {682, "0"}}),
          std::nullopt},
     };
 }
@@ -209,7 +248,9 @@ TEST_F(TradeReportWithholdingTest, SharedRulesOfBothForms) {
 // --- with withholding: the first form's last rule --------------------------------------------------
 
 TEST_F(TradeReportWithholdingTest, FirstFormTaxPaidAgainstDifference) {
-    const Expected rule20{631, "", 48,
+    const Expected rule20{631,
+                          "",
+                          48,
                           {WithholdingCondition(7),
                            "「源泉徴収税の⑱納付税額」には、「配当等の⑰差引金額×15.315%」未満の額を入力"_mb}};
     auto tax = [](const char* difference, const char* paid) {
@@ -229,7 +270,8 @@ TEST_F(TradeReportWithholdingTest, FirstFormTaxPaidAgainstDifference) {
         {with(tax("100", "115"), {{673, "5"}, {674, "1"}}), std::nullopt},
     };
     expectCases(&on<ZqCDataValidatorSD00E070>, cases);
-    EXPECT_FALSE(ZqCDataValidatorSD00E070::hasDividendInput({{673, "1"}, {674, "1"}, {681, "1"}, {682, "1"}}));
+    EXPECT_FALSE(
+        ZqCDataValidatorSD00E070::hasDividendInput({{673, "1"}, {674, "1"}, {681, "1"}, {682, "1"}}));
     EXPECT_TRUE(ZqCDataValidatorSD00E075::hasDividendInput({{682, " "}}));
 }
 
@@ -241,12 +283,16 @@ TEST_F(TradeReportWithholdingTest, SecondFormListedShareRules) {
     const std::string outer9 = "「上場株式の外書き（上場株式配当等控除額）の⑨合計」"_mb;
     const std::string inner15 = "「上場株式の内書き（控除所得税相当額）の⑮合計」"_mb;
     const std::string outer15 = "「上場株式の外書き（上場株式配当等控除額）の⑮合計」"_mb;
-    const Expected rule20{665, "", 48, {c9, "「上場株式の特定上場株式等の配当等の内書き（控除所得税相当額）」を入力"_mb}};
-    const Expected rule21{666, "", 48, {c9, "「上場株式の特定上場株式等の配当等の外書き（上場株式配当等控除額）」を入力"_mb}};
+    const Expected rule20{
+        665, "", 48, {c9, "「上場株式の特定上場株式等の配当等の内書き（控除所得税相当額）」を入力"_mb}};
+    const Expected rule21{
+        666, "", 48, {c9, "「上場株式の特定上場株式等の配当等の外書き（上場株式配当等控除額）」を入力"_mb}};
     const Expected rule22{665, "", 59, {inner9, outer9}};
     const Expected rule23{666, "", 59, {outer9, "「配当等の⑨合計」"_mb}};
-    const Expected rule24{665, "", 48, {c9, "「上場株式の上記以外のものの内書き（控除所得税相当額）」を入力"_mb}};
-    const Expected rule25{666, "", 48, {c9, "「上場株式の上記以外のものの外書き（上場株式配当等控除額）」を入力"_mb}};
+    const Expected rule24{
+        665, "", 48, {c9, "「上場株式の上記以外のものの内書き（控除所得税相当額）」を入力"_mb}};
+    const Expected rule25{
+        666, "", 48, {c9, "「上場株式の上記以外のものの外書き（上場株式配当等控除額）」を入力"_mb}};
     const Expected rule26{665, "", 59, {inner15, outer15}};
     const Expected rule27{666, "", 59, {outer15, "「配当等の⑮合計」"_mb}};
     const Expected rule28{631, "", 60, {}};
@@ -254,8 +300,14 @@ TEST_F(TradeReportWithholdingTest, SecondFormListedShareRules) {
     const DataKeyMap d = dividendOnly();
     // Both totals entered, the 外書き at zero: ⑱ is checked against ⑰ alone.
     auto paid = [&d](const char* difference, const char* tax) {
-        return with(d, {{616, "9999999999999"}, {617, "0"}, {673, "0"}, {674, "0"}, {681, "0"}, {682, "0"},
-                        {618, difference}, {631, tax}});
+        return with(d, {{616, "9999999999999"},
+                        {617, "0"},
+                        {673, "0"},
+                        {674, "0"},
+                        {681, "0"},
+                        {682, "0"},
+                        {618, difference},
+                        {631, tax}});
     };
     const std::vector<Case> cases = {
         {with(d, {{673, ""}}), rule20},
@@ -265,7 +317,8 @@ TEST_F(TradeReportWithholdingTest, SecondFormListedShareRules) {
         {with(d, {{673, "21"}, {674, ""}}), rule21},
         {with(d, {{674, "1001"}, {673, "0"}}), rule23},
         {with(d, {{674, "1000"}, {673, "0"}, {618, "100000"}}), rule29},
-        {with(d, {{674, "1000"}, {673, "0"}, {618, "100000"}, {617, "100000"}, {681, "0"}, {682, "0"}}), std::nullopt},
+        {with(d, {{674, "1000"}, {673, "0"}, {618, "100000"}, {617, "100000"}, {681, "0"}, {682, "0"}}),
+         std::nullopt},
         {with(d, {{617, "500"}}), rule24},
         {with(d, {{617, "500"}, {681, "0"}}), rule25},
         {with(d, {{617, "500"}, {681, "6"}, {682, "5"}}), rule26},
@@ -349,27 +402,36 @@ TEST_F(TradeReportWithholdingTest, TaxChecksAtTheirEdges) {
 TEST_F(TradeReportWithholdingTest, TaxChecksAgreeWith128BitArithmetic) {
     std::mt19937_64 random(7);
     const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    std::vector<std::int64_t> pool = {0, 1, -1, 9999999999999, -9999999999999, kMax, -kMax - 1, 100, 115, 114};
+    std::vector<std::int64_t> pool = {0,    1,         -1,  9999999999999, -9999999999999,
+                                      kMax, -kMax - 1, 100, 115,           114};
     auto draw = [&] {
         if (random() % 4 == 0) return pool[random() % pool.size()];
         return static_cast<std::int64_t>(random() % 19999999999999) - 9999999999999;
     };
     for (int i = 0; i < 3000; ++i) {
-        const std::int64_t v616 = draw(), v617 = draw(), v618 = draw(), v631 = draw(), v674 = draw(), v682 = draw(),
-                           v440 = draw(), v441 = draw();
+        const std::int64_t v616 = draw(), v617 = draw(), v618 = draw(), v631 = draw(), v674 = draw(),
+                           v682 = draw(), v440 = draw(), v441 = draw();
         DataKeyMap items;
-        for (auto [key, value] : {std::pair{616, v616}, {617, v617}, {618, v618}, {631, v631}, {674, v674},
-                                  {682, v682}, {440, v440}, {441, v441}})
+        for (auto [key, value] : {std::pair{616, v616},
+                                  {617, v617},
+                                  {618, v618},
+                                  {631, v631},
+                                  {674, v674},
+                                  {682, v682},
+                                  {440, v440},
+                                  {441, v441}})
             items[key] = std::to_string(value);
         const Int128 deduction = Int128{v674} + v682;
         Int128 limit = Int128{v618} * 15315 - deduction * 100000;
         if (limit < 0) limit = 0;
         SCOPED_TRACE(testing::PrintToString(items));
-        ASSERT_EQ(isListedDeductionOverRate(items), deduction * 100000 > (Int128{v616} + v617) * 15315 + 9900000);
+        ASSERT_EQ(isListedDeductionOverRate(items),
+                  deduction * 100000 > (Int128{v616} + v617) * 15315 + 9900000);
         ASSERT_EQ(isTaxPaidOverRateLessDeduction(items), Int128{v631} * 100000 > limit + 9900000);
         ASSERT_EQ(isTaxPaidWithDeductionOverRate(items),
                   (Int128{v631} + deduction) * 100000 > Int128{v618} * 15315 + 9900000);
-        ASSERT_EQ(isTaxNotBelowRate(items, {441, 440}), Int128{v441} * 100000 >= Int128{v440} * 15315 + 10000000);
+        ASSERT_EQ(isTaxNotBelowRate(items, {441, 440}),
+                  Int128{v441} * 100000 >= Int128{v440} * 15315 + 10000000);
         ASSERT_EQ(ZqCDataValidatorSD00E070::isTaxNotBelowRate(items, 441, 440),
                   Int128{v441} * 100000 >= Int128{v440} * 15315 + 10000000);
     }

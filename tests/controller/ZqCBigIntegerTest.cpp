@@ -44,7 +44,9 @@ void expectWellFormed(const ZqCBigInteger& number) {
     EXPECT_EQ(number.digitCount(), number.digits().size());
 }
 
-ZqCBigInteger big(std::int64_t value) { return ZqCBigInteger(value); }
+ZqCBigInteger big(std::int64_t value) {
+    return ZqCBigInteger(value);
+}
 
 TEST(ZqCBigIntegerTest, Construction) {
     EXPECT_TRUE(big(0).digits().empty());
@@ -70,7 +72,8 @@ TEST(ZqCBigIntegerTest, CarryBorrowAndSign) {
     EXPECT_EQ(borrowed.digits(), Digits{4294967294u});
     EXPECT_EQ(big(5) - big(7), big(-2));
     EXPECT_EQ(big(-5) - big(-7), big(2));
-    for (const ZqCBigInteger& zero : {big(7) + big(-7), big(7) - big(7), big(-7) - big(-7), big(0) - big(0)}) {
+    for (const ZqCBigInteger& zero :
+         {big(7) + big(-7), big(7) - big(7), big(-7) - big(-7), big(0) - big(0)}) {
         EXPECT_TRUE(zero.digits().empty());
         EXPECT_TRUE(zero.isNonNegative());
     }
@@ -106,9 +109,10 @@ TEST(ZqCBigIntegerTest, Comparison) {
 TEST(ZqCBigIntegerTest, AgreesWith128BitArithmetic) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    std::vector<std::int64_t> values = {0,           1,           -1,         kMin,        kMax,        kMin + 1,
-                                        4294967294,  4294967295,  4294967296, -4294967295, 9999999999999,
-                                        -9999999999999, 15315,    100000,     9900000};
+    std::vector<std::int64_t> values = {
+        0,          1,          -1,         kMin,        kMax,          kMin + 1,
+        4294967294, 4294967295, 4294967296, -4294967295, 9999999999999, -9999999999999,
+        15315,      100000,     9900000};
     std::mt19937_64 random(20240601);
     for (int i = 0; i < 60; ++i) {
         std::int64_t value = static_cast<std::int64_t>(random());

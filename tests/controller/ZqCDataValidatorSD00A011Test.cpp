@@ -17,13 +17,22 @@ using testing_support::WriteFile;
 const std::string kBroker = "金融商品取引業者等"_mb;
 
 class ZqCDataValidatorSD00A011Test : public ValidatorTest {
-protected:
+  protected:
     ZqCDataValidatorSD00A011 validator;
 
     static DataKeyMap typedIn() {
-        return {{2, "0"},          {19, "令和"_mb},      {21, "6"},   {22, "東京都中央区日本橋１－１"_mb},
-                {23, "日本橋証券株式会社"_mb}, {24, "03"}, {25, "1234"}, {26, "5678"},
-                {4, "1"},          {5, "0100"},          {6, "0100"}, {7, "8107"}};
+        return {{2, "0"},
+                {19, "令和"_mb},
+                {21, "6"},
+                {22, "東京都中央区日本橋１－１"_mb},
+                {23, "日本橋証券株式会社"_mb},
+                {24, "03"},
+                {25, "1234"},
+                {26, "5678"},
+                {4, "1"},
+                {5, "0100"},
+                {6, "0100"},
+                {7, "8107"}};
     }
     std::optional<ErrorInfo> run(DataKeyMap items) {
         ErrorInfo error;
@@ -108,7 +117,7 @@ TEST_F(ZqCDataValidatorSD00A011Test, CsvModeLooksOnlyAtTheFile) {
 }
 
 class ZqCDataValidatorSD00A011DispFormTest : public ValidatorTest {
-protected:
+  protected:
     ZqCDataValidatorFactory factory;
     testing_support::TempFolder program;
     testing_support::TempFolder files;

@@ -11,13 +11,15 @@ using namespace validator_test;
 
 // A screen with the account holder's birth date as its one composite date.
 class Probe : public ZqCDataValidatorSD00E070Base {
-public:
+  public:
     bool verify(DataKeyMap&, ErrorInfo&) override { return true; }
-    std::map<int, DateItemDef> getDateItems() const override { return {{422, {{424, 425, 426}, "生年月日"_mb}}}; }
+    std::map<int, DateItemDef> getDateItems() const override {
+        return {{422, {{424, 425, 426}, "生年月日"_mb}}};
+    }
 };
 
 class ZqCDataValidatorSD00E070BaseTest : public ValidatorTest {
-protected:
+  protected:
     Probe probe;
 
     // The record of a failing list, or nullopt when it passes.
@@ -53,8 +55,8 @@ TEST_F(ZqCDataValidatorSD00E070BaseTest, ChecksRunInOrderUntilOneFails) {
         int msgNo;  // 0: passes
     };
     const Case cases[] = {
-        {std::nullopt, 0}, {"", 0}, {"  ", 0}, {"99", 0}, {"1", 0}, {"-5", 17}, {"5a", 12}, {"100", 17}, {"0", 17},
-        {"+1", 12},
+        {std::nullopt, 0}, {"", 0},    {"  ", 0},   {"99", 0}, {"1", 0},
+        {"-5", 17},        {"5a", 12}, {"100", 17}, {"0", 17}, {"+1", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(absent)"));
