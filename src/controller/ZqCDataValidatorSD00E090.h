@@ -40,10 +40,11 @@ class ZqCDataValidatorSD00E090 : public ZqCDataValidator {
     bool verifyKoujyoFuyouShinzoku_part(DataKeyMap& items, ErrorInfo& error);
     bool verifyUnder16FuyouShinzoku_part(DataKeyMap& items, ErrorInfo& error);
 
-  private:
+  protected:
     using RowCheck = bool (ZqCDataValidatorSD00E090::*)(DataKeyMap&, ErrorInfo&);
     // Each tab of a dependant block through its row check; the failing tab's own key and row go
-    // into the record.
+    // into the record. A row check's own system error (item 0), already shown, goes up unchanged;
+    // any other key the table does not hold throws std::logic_error.
     bool verifyDependantRows(const DataKeyMap& items, const DependantRowTable& table, RowCheck check,
                              ErrorInfo& error);
     // Year, month and day in range (17 with the date's label, "　" and 年, 月 or 日), then, when any
