@@ -79,6 +79,18 @@ TEST_F(MainScreenValidatorTest, FactoryServesTheFourMainScreens) {
     EXPECT_EQ(factory.getValidator(kPension), factory.getValidator(kPension));
 }
 
+// Every message the loan, slip, pension and mutual-aid validators report is an error of the catalogue.
+TEST_F(MainScreenValidatorTest, EveryMessageUsedIsInTheCatalogue) {
+    for (int number : {1, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 25, 32, 33, 47, 57, 58, 62}) {
+        std::string text;
+        EXPECT_TRUE(ZqCMsgDic::GetMsgString(number, text)) << number;
+        EXPECT_FALSE(text.empty()) << number;
+        EXPECT_EQ(ZqCMsgDic::GetMsgStyle(number), platform::MB_ICONERROR) << number;
+    }
+    EXPECT_EQ(messageText(57, {}), "暦上存在しない年月が入力されています。再度入力してください。"_mb);
+    EXPECT_EQ(messageText(62, {}), "同じ年分が入力されています。重複しないように入力してください。"_mb);
+}
+
 TEST_F(MainScreenValidatorTest, CreationMethodMustBeExactlyZeroOrOne) {
     const Expected refused{2, "", 11, {"作成方法"_mb}};
     for (int kind : {kLoan, kPension, kMutualAid}) {
