@@ -34,8 +34,7 @@ Creator make() {
 }
 
 // Screen kind -> its validator. Kinds absent here are refused. The validators of the trade
-// reports (17-19, 23), the loan balance and salary slip (27-30), the national pension (31-34)
-// and the mutual aid (35-37) are added to this table.
+// reports (17-19, 23) are added to this table.
 const std::map<int, Creator>& ValidatorTable() {
     static const std::map<int, Creator> table = {
         {0, make<ZqCDataValidatorSD00A010>()},
