@@ -12,6 +12,17 @@
 #include "controller/ZqCDataValidatorSD00E030.h"
 #include "controller/ZqCDataValidatorSD00E035_1Page.h"
 #include "controller/ZqCDataValidatorSD00E035_2Page.h"
+#include "controller/ZqCDataValidatorSD00A010KGC.h"
+#include "controller/ZqCDataValidatorSD00A010KYOUSAI_KIN.h"
+#include "controller/ZqCDataValidatorSD00A010SH_KNH.h"
+#include "controller/ZqCDataValidatorSD00A010_YEBLNC.h"
+#include "controller/ZqCDataValidatorSD00E080.h"
+#include "controller/ZqCDataValidatorSD00E090.h"
+#include "controller/ZqCDataValidatorSD00E100.h"
+#include "controller/ZqCDataValidatorSD00E101.h"
+#include "controller/ZqCDataValidatorSD00E102.h"
+#include "controller/ZqCDataValidatorSD00E110.h"
+#include "controller/ZqCDataValidatorSD00E111.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -24,8 +35,7 @@ Creator make() {
 }
 
 // Screen kind -> its validator. Kinds absent here are refused. The validators of the trade
-// reports (17-19, 23), the loan balance and salary slip (27-30), the national pension (31-34)
-// and the mutual aid (35-37) are added to this table.
+// reports (17-19, 23) are added to this table.
 const std::map<int, Creator>& ValidatorTable() {
     static const std::map<int, Creator> table = {
         {0, make<ZqCDataValidatorSD00A010>()},
@@ -37,6 +47,18 @@ const std::map<int, Creator>& ValidatorTable() {
         {6, make<ZqCDataValidatorSD00E035_1Page>()},
         {7, make<ZqCDataValidatorSD00E035_2Page>()},
         {12, make<ZqCDataValidatorSD00D010>()},
+        // The loan balance, salary slip, national pension and mutual aid.
+        {27, make<ZqCDataValidatorSD00A010_YEBLNC>()},
+        {28, make<ZqCDataValidatorSD00A010KGC>()},
+        {29, make<ZqCDataValidatorSD00E080>()},
+        {30, make<ZqCDataValidatorSD00E090>()},
+        {31, make<ZqCDataValidatorSD00A010SH_KNH>()},
+        {32, make<ZqCDataValidatorSD00E100>()},
+        {33, make<ZqCDataValidatorSD00E101>()},
+        {34, make<ZqCDataValidatorSD00E102>()},
+        {35, make<ZqCDataValidatorSD00A010KYOUSAI_KIN>()},
+        {36, make<ZqCDataValidatorSD00E110>()},
+        {37, make<ZqCDataValidatorSD00E111>()},
     };
     return table;
 }
