@@ -140,8 +140,8 @@ struct FormTable {
     int groupLimit = 0;         // most records under one grouping code
     int groupLimitMessage = 0;  // the message of a grouping code with more records; a warning
                                 // leaves the records beyond the limit out of the file instead
-    std::vector<int> groupBy{};  // without a grouping code: the columns whose values make one file
     int groupConflictMessage = 0;
+    std::vector<int> groupBy{};  // without a grouping code: the columns whose values make one file
     int idColumn = 0;          // the certificate number of the result line
     int contractorColumn = 0;  // the contractor name of the result line
     std::vector<Column> columns{};

@@ -367,6 +367,17 @@ private:
         }
         std::stable_sort(m_errors.begin(), m_errors.end(),
                          [](const ConvError& a, const ConvError& b) { return a.record < b.record; });
+        // Two rules may find the same fault; it is told once.
+        std::vector<ConvError> told;
+        std::size_t recordStart = 0;
+        for (const ConvError& error : m_errors) {
+            if (told.empty() || told.back().record != error.record) recordStart = told.size();
+            auto begin = told.begin() + static_cast<std::ptrdiff_t>(recordStart);
+            if (std::none_of(begin, told.end(),
+                             [&](const ConvError& e) { return e.column == error.column && e.message == error.message; }))
+                told.push_back(error);
+        }
+        m_errors = std::move(told);
         if (std::any_of(m_errors.begin(), m_errors.end(), [](const ConvError& e) { return !warning(e); })) return;
 
         ZqCXmlWriter writer(*form);

@@ -130,7 +130,7 @@ std::string ZqCFormSchemaWriter::schema(const FormTable& form) {
     documentation(out, form.title, "  ");
     out += "  <xs:complexType>\n   <xs:sequence>\n";
     items(out, form, true, "    ");
-    int limit = form.groupingColumn() && form.groupLimit ? form.groupLimit : 1;
+    int limit = (form.groupingColumn() || !form.groupBy.empty()) && form.groupLimit ? form.groupLimit : 1;
     out += "    <xs:element name=\"" + form.recordElement() + "\" maxOccurs=\"" + std::to_string(limit) + "\">\n";
     out += "     <xs:complexType>\n      <xs:sequence>\n";
     items(out, form, false, "       ");

@@ -124,7 +124,7 @@ int ZqCRecordChecker::checkColumn(int number, const std::string& value) const {
     if (column.exactChars && characters != static_cast<std::size_t>(column.exactChars))
         return conv::ExactCharsMessage(column.exactChars);
     if (column.maxChars && characters > static_cast<std::size_t>(column.maxChars))
-        return conv::MaxCharsMessage(column.maxChars);
+        return column.lengthMessage ? column.lengthMessage : conv::MaxCharsMessage(column.maxChars);
     if (column.max >= column.min) {
         // Digits beyond the range's width are out of range whatever they say.
         std::int64_t number64 = 0;
