@@ -235,3 +235,62 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormConversion, ::testing::ValuesIn(formCases())
                          });
 
 }  // namespace
+
+namespace {
+
+// The most records of one grouping: one more is an error, or for the trade reports a warning that
+// leaves the pages beyond the limit out of the holder's file.
+struct LimitCase {
+    const char* name;
+    std::function<std::vector<std::string>()> record;
+    const char* formCode;
+    Call call;
+    int limit;
+    int message;
+};
+
+class GroupLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(GroupLimit, OneRecordMoreThanTheLimitIsReportedAtItsGroupingColumn) {
+    const LimitCase& c = GetParam();
+    testing_support::TempFolder temp;
+    auto record = c.record();
+    int column = c.call == Call::TradeReport ? 15 : 2;
+    if (column == 2) record[1] = "0001";
+    std::string lines;
+    for (int i = 0; i <= c.limit; ++i) lines += join(record) + "\r\n";
+    std::filesystem::path path = temp.path() / "input.csv";
+    testing_support::WriteFile(path, lines);
+    auto callback = std::make_shared<RecordingCallback>();
+    CDCCsvConvXML cdc;
+    CACCsvConvXML cac;
+    ICDCCsvConvXML& component = c.call == Call::Deduction ? static_cast<ICDCCsvConvXML&>(cdc) : cac;
+    std::u16string csv = utf16(path.string()), folder = utf16(propertyFolder().string());
+    HRESULT started = c.call == Call::LoanBalance
+                          ? cac.ConvertCSVFile2(csv, utf16(c.formCode), u"1.0", folder, u"viravover", u"", u"", callback)
+                          : component.ConvertCSVFile(csv, utf16(c.formCode), u"1.0", folder, u"viravover", u"", u"", callback);
+    ASSERT_EQ(started, S_OK);
+    ASSERT_TRUE(callback->waitForStop());
+    std::u16string text, line, xml;
+    component.GetErrorText(text);
+    EXPECT_EQ(utf8(text), e(c.limit + 1, column, c.message));
+    bool warning = conv::CodeOfMessage(c.message).back() == 'W';
+    EXPECT_EQ(callback->result, warning ? S_FALSE : E_FAIL);
+    component.GetFirstResult(line, xml);
+    if (warning) {
+        std::string document = utf8(xml);
+        std::size_t pages = 0;
+        for (std::size_t at = document.find("<SPA00000>"); at != std::string::npos; at = document.find("<SPA00000>", at + 1)) ++pages;
+        EXPECT_EQ(pages, static_cast<std::size_t>(c.limit));
+    } else {
+        EXPECT_TRUE(xml.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GroupLimit,
+                         ::testing::Values(LimitCase{"donor", donationDeductionRecord, "004", Call::Deduction, 1010, 210},
+                                           LimitCase{"debtor", loanBalanceRecord, "001", Call::LoanBalance, 10, 189},
+                                           LimitCase{"holder", tradeReportRecord, "385", Call::TradeReport, 50, 175}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
