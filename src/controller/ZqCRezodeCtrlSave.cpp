@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -55,6 +56,16 @@ void wipe(std::string& secret) {
 void fail(const std::string& message, std::source_location site = std::source_location::current()) {
     SetErrorKind(ERRKIND_FAILURE, 0);
     PushErrorTrace(message, 0, site);
+}
+
+// The signer writes the XML declaration itself: a document that carries one gives it up here.
+std::string withoutXmlDeclaration(std::string xml) {
+    if (xml.rfind("<?xml", 0) != 0 || xml.size() < 6 || !std::isspace(static_cast<unsigned char>(xml[5]))) return xml;
+    std::size_t end = xml.find("?>");
+    if (end == std::string::npos) return xml;
+    end += 2;
+    while (end < xml.size() && std::isspace(static_cast<unsigned char>(xml[end]))) ++end;
+    return xml.substr(end);
 }
 
 std::u16string rootIdOf(ZqCXMLValidator& reader, const std::string& xml) {
@@ -230,7 +241,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& sig
                 maker.makeFileName(n, item.resultCol2, item.fileName);
             }
             item.filePath = folder + item.fileName;
-            item.xml = xmls[i].value_or(std::string());
+            item.xml = withoutXmlDeclaration(xmls[i].value_or(std::string()));
             item.rootId = rootIdOf(reader, item.xml);
             items.push_back(std::move(item));
         }
@@ -262,7 +273,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToBatchConvertionCSV(int medium, const DataKe
             item.resultCol2 = fields[2];
             item.fileName = fields[3];
             item.filePath = folder + fields[3];
-            item.xml = result.xml.value_or(std::string());
+            item.xml = withoutXmlDeclaration(result.xml.value_or(std::string()));
             item.rootId = rootIdOf(reader, item.xml);
             items.push_back(std::move(item));
             lines.push_back(result.resultLine.value_or(std::string()));
