@@ -30,7 +30,9 @@ HRESULT ZqCProgressCallback::OnProgress(unsigned long progress, unsigned long pr
         m_progress = static_cast<int>(progress);
         owner = m_owner;
     }
-    if (owner) owner->notifyObservers(PROGRESS_NOTIFY_PROGRESS, static_cast<int>(progressMax), static_cast<int>(progress));
+    if (owner)
+        owner->notifyObservers(PROGRESS_NOTIFY_PROGRESS, static_cast<int>(progressMax),
+                               static_cast<int>(progress));
     return S_OK;
 }
 
@@ -38,7 +40,7 @@ HRESULT ZqCProgressCallback::OnStopBinding(HRESULT result, const std::u16string&
     ZqCRezodeCtrl* owner;
     {
         std::lock_guard lock(m_mutex);
-        m_status = result == S_OK ? PROGRESS_CALLBACK_ENDED
+        m_status = result == S_OK      ? PROGRESS_CALLBACK_ENDED
                    : result == S_FALSE ? PROGRESS_CALLBACK_WARNED
                                        : PROGRESS_CALLBACK_FAILED;
         owner = m_owner;

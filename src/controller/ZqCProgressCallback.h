@@ -22,7 +22,7 @@ enum ProgressCallbackStatus {
 };
 
 class ZqCProgressCallback : public IBindStatusCallback {
-public:
+  public:
     // The engine guarantees one stop notice; a commit still waits no longer than this.
     static constexpr std::chrono::minutes kStopWaitLimit{10};
 
@@ -42,7 +42,7 @@ public:
     static void setOwner(ZqCRezodeCtrl* owner);
     static void getProgress(int& status, int& maximum, int& progress);
 
-private:
+  private:
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_started = false;

@@ -5,9 +5,9 @@
 
 inline constexpr unsigned WM_PROGRESS_NOTIFY = 0x401;  // wParam done, lParam total
 inline constexpr unsigned WM_PROGRESS_START = 0x402;
-inline constexpr unsigned WM_PROGRESS_END = 0x403;     // wParam: 2 done, 3 warnings, 4 failed, 5 cancelled
-inline constexpr unsigned WM_SIGN_ERROR_END = 0x404;   // wParam 6; the record is the controller's last error
-inline constexpr unsigned WM_EXECUTE = 0x405;          // posted by the dialog to itself
+inline constexpr unsigned WM_PROGRESS_END = 0x403;    // wParam: 2 done, 3 warnings, 4 failed, 5 cancelled
+inline constexpr unsigned WM_SIGN_ERROR_END = 0x404;  // wParam 6; the record is the controller's last error
+inline constexpr unsigned WM_EXECUTE = 0x405;         // posted by the dialog to itself
 
 enum ProgressNotifyType {
     PROGRESS_NOTIFY_START = 0,
@@ -20,7 +20,7 @@ enum ProgressNotifyType {
 };
 
 class ZqCProgressObserver {
-public:
+  public:
     ZqCProgressObserver() = default;
     virtual ~ZqCProgressObserver() = default;
 

@@ -31,7 +31,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-ZqCResultCSVWriter::~ZqCResultCSVWriter() { closeFile(); }
+ZqCResultCSVWriter::~ZqCResultCSVWriter() {
+    closeFile();
+}
 
 void ZqCResultCSVWriter::writeFile(const std::string& line) {
     // After one lost line no later file is started: it would lack the lines before it.
@@ -96,8 +98,8 @@ std::string ZqCResultCSVWriter::escapeCSVField(const std::string& value) {
     return result;
 }
 
-void ZqCResultCSVWriterInputData::outputResult(unsigned long n, const std::string& col2, const std::string& col3,
-                                               const std::string& col4) {
+void ZqCResultCSVWriterInputData::outputResult(unsigned long n, const std::string& col2,
+                                               const std::string& col3, const std::string& col4) {
     auto field = [](const std::string& text) {
         std::string escaped = escapeCSVField(text);
         return !escaped.empty() && escaped.front() == '"' ? escaped : "\"" + escaped + "\"";

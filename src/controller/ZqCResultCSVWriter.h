@@ -6,7 +6,7 @@
 #include <vector>
 
 class ZqCResultCSVWriter {
-public:
+  public:
     ZqCResultCSVWriter() = default;
     virtual ~ZqCResultCSVWriter();
     ZqCResultCSVWriter(const ZqCResultCSVWriter&) = delete;
@@ -31,7 +31,7 @@ public:
     // Doubles every double quote; encloses the text in quotes when it holds a quote, comma, LF or CR.
     static std::string escapeCSVField(const std::string& value);
 
-protected:
+  protected:
     std::string m_Folder;
     std::string m_FilePath;
     int m_File = -1;
@@ -40,18 +40,18 @@ protected:
 
 // Typed-in certificates: the number and three texts, each quoted.
 class ZqCResultCSVWriterInputData : public ZqCResultCSVWriter {
-public:
+  public:
     void outputResult(unsigned long n, const std::string& col2, const std::string& col3,
                       const std::string& col4) override;
 };
 
 // A converted CSV file: the converter's result lines as they are.
 class ZqCResultCSVWriterCSVFILE : public ZqCResultCSVWriter {
-public:
+  public:
     void setResultLines(const std::vector<std::string>& lines) { m_ResultLines = lines; }
     void outputResult(unsigned long n, const std::string& col2, const std::string& col3,
                       const std::string& col4) override;
 
-private:
+  private:
     std::vector<std::string> m_ResultLines;
 };

@@ -25,7 +25,8 @@ constexpr int kScreenLifeInsurance = 2;
 constexpr int kScreenLifePremium = 3;
 
 // Items whose values the per-contractor list keeps once per contractor.
-const std::vector<DATA_KEY> kYearEndBalanceContractorKeys = {701, 702, 738, 739, 740, 741, 742, 743, 744, 745, 746};
+const std::vector<DATA_KEY> kYearEndBalanceContractorKeys = {701, 702, 738, 739, 740, 741,
+                                                             742, 743, 744, 745, 746};
 
 }  // namespace
 
@@ -131,23 +132,36 @@ bool ZqCRezodeCtrl::commit(int index) {
     return false;
 }
 
-int ZqCRezodeCtrl::getFormVersion() { return 0; }
+int ZqCRezodeCtrl::getFormVersion() {
+    return 0;
+}
 
 void ZqCRezodeCtrl::getCertificateID(int certType, const DataKeyMap& record, std::string& out) {
     switch (certType) {
-        case CERTTYPE_LIFE_INSURANCE: out = record.at(50); break;
-        case CERTTYPE_EQ_INSURANCE: out = record.at(118) + "-" + record.at(119); break;
-        case CERTTYPE_DONATION: out = record.at(141); break;
-        case CERTTYPE_NATIONAL_PENSION: out = record.at(875); break;
-        case CERTTYPE_MUTUAL_AID: out = record.at(1094); break;
-        default: break;
+        case CERTTYPE_LIFE_INSURANCE:
+            out = record.at(50);
+            break;
+        case CERTTYPE_EQ_INSURANCE:
+            out = record.at(118) + "-" + record.at(119);
+            break;
+        case CERTTYPE_DONATION:
+            out = record.at(141);
+            break;
+        case CERTTYPE_NATIONAL_PENSION:
+            out = record.at(875);
+            break;
+        case CERTTYPE_MUTUAL_AID:
+            out = record.at(1094);
+            break;
+        default:
+            break;
     }
 }
 
 void ZqCRezodeCtrl::getContractorName(int certType, const DataKeyMap& record, std::string& out) {
     static const std::map<int, DATA_KEY> kNameItems = {
-        {CERTTYPE_LIFE_INSURANCE, 57}, {CERTTYPE_EQ_INSURANCE, 120},     {CERTTYPE_DONATION, 142},
-        {CERTTYPE_NATIONAL_PENSION, 876}, {CERTTYPE_MUTUAL_AID, 1092}, {CERTTYPE_SPECIFIED_ACCOUNT, 421},
+        {CERTTYPE_LIFE_INSURANCE, 57},    {CERTTYPE_EQ_INSURANCE, 120}, {CERTTYPE_DONATION, 142},
+        {CERTTYPE_NATIONAL_PENSION, 876}, {CERTTYPE_MUTUAL_AID, 1092},  {CERTTYPE_SPECIFIED_ACCOUNT, 421},
         {CERTTYPE_YEAR_END_BALANCE, 702},
     };
     auto key = kNameItems.find(certType);
@@ -209,7 +223,8 @@ bool ZqCRezodeCtrl::deleteDeduclListDataForDonationKKS1Page() {
             if (column < 11 ? !second[p].empty() : second[p] == "1") secondPageEmpty = false;
         }
     }
-    if (!m_Module.UpdateDeductionCert(0, first)) return fail("SYSTEMERROR: 1ページ目データ格納失敗"_mb.c_str());
+    if (!m_Module.UpdateDeductionCert(0, first))
+        return fail("SYSTEMERROR: 1ページ目データ格納失敗"_mb.c_str());
     if (secondPageEmpty) {
         if (!m_Module.DeleteDeductionCert(1)) return fail("SYSTEMERROR: 2ページ目データ削除失敗"_mb.c_str());
     } else if (!m_Module.UpdateDeductionCert(1, second)) {
@@ -218,7 +233,9 @@ bool ZqCRezodeCtrl::deleteDeduclListDataForDonationKKS1Page() {
     return true;
 }
 
-void ZqCRezodeCtrl::getCommonData(DataKeyMap& out) { m_Module.GetCommonData(out); }
+void ZqCRezodeCtrl::getCommonData(DataKeyMap& out) {
+    m_Module.GetCommonData(out);
+}
 
 void ZqCRezodeCtrl::setCommonData(const DataKeyMap& items) {
     m_Module.SetCommonData(items);
@@ -262,15 +279,25 @@ bool ZqCRezodeCtrl::getContractorListData(int index, ContractorListEntry& out) {
     return true;
 }
 
-int ZqCRezodeCtrl::getContractorCount() { return m_Module.GetContractorCount(); }
+int ZqCRezodeCtrl::getContractorCount() {
+    return m_Module.GetContractorCount();
+}
 
-bool ZqCRezodeCtrl::addContractor() { return m_Module.AddContractor(); }
+bool ZqCRezodeCtrl::addContractor() {
+    return m_Module.AddContractor();
+}
 
-bool ZqCRezodeCtrl::selectContractor(unsigned index) { return m_Module.SelectCurrentContractor(index); }
+bool ZqCRezodeCtrl::selectContractor(unsigned index) {
+    return m_Module.SelectCurrentContractor(index);
+}
 
-bool ZqCRezodeCtrl::deleteContractor(unsigned index) { return m_Module.DeleteContractor(index); }
+bool ZqCRezodeCtrl::deleteContractor(unsigned index) {
+    return m_Module.DeleteContractor(index);
+}
 
-int ZqCRezodeCtrl::getSelectedContractorIndex() { return m_Module.GetCurrentContractorIndex(); }
+int ZqCRezodeCtrl::getSelectedContractorIndex() {
+    return m_Module.GetCurrentContractorIndex();
+}
 
 int ZqCRezodeCtrl::getContractorDeduclCount(int contractor) {
     DataKeyMap common;
@@ -284,21 +311,34 @@ bool ZqCRezodeCtrl::getContractorDeduclListData(int contractor, int index, DataK
     return m_Module.GetContractorDeductionCert(contractor, index, out);
 }
 
-bool ZqCRezodeCtrl::getDeduclList(const std::vector<DATA_KEY>& keys, unsigned start, std::vector<DataKeyMap>& out) {
+bool ZqCRezodeCtrl::getDeduclList(const std::vector<DATA_KEY>& keys, unsigned start,
+                                  std::vector<DataKeyMap>& out) {
     return m_Module.GetDeductionCertList(keys, start, 0, out);
 }
 
-void ZqCRezodeCtrl::backupRezodeData() { m_Module.Backup(); }
+void ZqCRezodeCtrl::backupRezodeData() {
+    m_Module.Backup();
+}
 
-void ZqCRezodeCtrl::restoreRezodeData() { m_Module.Restore(); }
+void ZqCRezodeCtrl::restoreRezodeData() {
+    m_Module.Restore();
+}
 
-void ZqCRezodeCtrl::discardBackupRezodeData() { m_Module.DiscardBackup(); }
+void ZqCRezodeCtrl::discardBackupRezodeData() {
+    m_Module.DiscardBackup();
+}
 
-bool ZqCRezodeCtrl::isSpAc2Form(const DataKeyMap& items) { return ZqCRezodeModule::isSpAc2Form(items); }
+bool ZqCRezodeCtrl::isSpAc2Form(const DataKeyMap& items) {
+    return ZqCRezodeModule::isSpAc2Form(items);
+}
 
-int ZqCRezodeCtrl::getBatchConvertionXMLErrorCount() { return m_Module.GetCSVFileErrorCount(); }
+int ZqCRezodeCtrl::getBatchConvertionXMLErrorCount() {
+    return m_Module.GetCSVFileErrorCount();
+}
 
-bool ZqCRezodeCtrl::saveCSVFileError(std::string path) { return m_Module.saveCSVFileError(path); }
+bool ZqCRezodeCtrl::saveCSVFileError(std::string path) {
+    return m_Module.saveCSVFileError(path);
+}
 
 // ---- remembered settings
 
@@ -306,7 +346,8 @@ namespace {
 
 bool readSetting(const char* name, std::string& out, int& result) {
     std::optional<std::u16string> value;
-    result = ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::CurrentUser, ZqCRegistryKey::SETTINGS_KEY, name, value);
+    result = ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::CurrentUser, ZqCRegistryKey::SETTINGS_KEY,
+                                        name, value);
     if (result != ZqCRegistryKey::RESULT_OK || !value) return false;
     auto text = platform::Cp932::fromUtf16(*value);
     if (!text) {

@@ -5,8 +5,8 @@
 // the progress dialog what a long job does through its observers. Texts are CP932.
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,7 +57,7 @@ struct SignItem {
 };
 
 class ZqCRezodeCtrl {
-public:
+  public:
     explicit ZqCRezodeCtrl(int kind);
     virtual ~ZqCRezodeCtrl();
     ZqCRezodeCtrl(const ZqCRezodeCtrl&) = delete;
@@ -71,7 +71,9 @@ public:
 
     int getCertType();
     int getInputMethod();
-    static bool isCACKind(int kind) { return kind == REZODE_KIND_SPECIFIED_ACCOUNT || kind == REZODE_KIND_YEAR_END_BALANCE; }
+    static bool isCACKind(int kind) {
+        return kind == REZODE_KIND_SPECIFIED_ACCOUNT || kind == REZODE_KIND_YEAR_END_BALANCE;
+    }
     int getCurrentIndex() const { return m_CurrentIndex; }
     int getKind() const { return m_Kind; }
     void resetAll();
@@ -140,7 +142,7 @@ public:
     // A delivery file name that may be written into the chosen folder: one file-name component.
     static bool isSafeFileName(const std::string& fileName);
 
-protected:
+  protected:
     bool convertCSVDataToXML(const std::u16string& formCode, const std::u16string& formatVersion,
                              const std::vector<std::u16string>& lines);
     bool convertCSVDataToXML2(const std::u16string& formCode, const std::vector<std::u16string>& lines);
@@ -149,7 +151,7 @@ protected:
     ZqCDataValidatorFactory m_ValidatorFactory;
     int m_CurrentIndex = 0;
 
-private:
+  private:
     struct FileArguments {
         std::u16string csvPath;
         std::u16string formCode;
@@ -167,7 +169,8 @@ private:
     void storeResult(const std::u16string& resultLine, const std::u16string& xml, bool toRecord);
 
     bool outputSignedXMLToInputData(int medium, const DataKeyMap& signParams, const std::string& folder);
-    bool outputSignedXMLToBatchConvertionCSV(int medium, const DataKeyMap& signParams, const std::string& folder);
+    bool outputSignedXMLToBatchConvertionCSV(int medium, const DataKeyMap& signParams,
+                                             const std::string& folder);
     bool startWorker(int medium, const DataKeyMap& signParams, std::vector<SignItem> items,
                      std::unique_ptr<ZqCResultCSVWriter> writer);
     void signThread(int medium, DataKeyMap signParams, std::vector<SignItem> items,
@@ -193,6 +196,6 @@ private:
 // Makes the controller of a run kind: 3 the salary-slip controller, 0-2, 4 and 5 the general one,
 // anything else none.
 class ZqCRezodeCtrlFactory {
-public:
+  public:
     static ZqCRezodeCtrl* create(unsigned kind);
 };

@@ -88,7 +88,9 @@ void ZqCRezodeCtrl::cancel() {
     setProgressStatus(PROGRESS_STATUS_CANCEL);
 }
 
-void ZqCRezodeCtrl::getLastError(ErrorInfo& out) { out = m_LastError; }
+void ZqCRezodeCtrl::getLastError(ErrorInfo& out) {
+    out = m_LastError;
+}
 
 int ZqCRezodeCtrl::getProgressStatus() {
     try {
@@ -129,7 +131,8 @@ ICACCsvConvXML* ZqCRezodeCtrl::getCSVConverterInstance2() {
     if (!m_Converter) m_Converter = std::make_unique<CACCsvConvXML>();
     auto* converter = dynamic_cast<ICACCsvConvXML*>(m_Converter.get());
     if (!converter) {
-        PushErrorTrace("SYSTEMERROR: pCSVConverter.CreateInstance2()失敗"_mb, static_cast<int>(platform::E_FAIL));
+        PushErrorTrace("SYSTEMERROR: pCSVConverter.CreateInstance2()失敗"_mb,
+                       static_cast<int>(platform::E_FAIL));
         throw std::runtime_error("SYSTEMERROR: pCSVConverter.CreateInstance2()失敗"_mb);
     }
     return converter;
@@ -140,8 +143,9 @@ ICACCsvConvXML* ZqCRezodeCtrl::getCSVConverterInstance2() {
 bool ZqCRezodeCtrl::convertCSVFileToSignedXML() {
     if (isCACKind(m_Kind)) return convertCSVFileToSignedXML2();
     return startFileConversion([this](const FileArguments& a, std::shared_ptr<IBindStatusCallback> callback) {
-        return getCSVConverterInstance()->ConvertCSVFile(a.csvPath, a.formCode, a.formatVersion, propertyFolder(),
-                                                         kSoftwareName, u"", u"", std::move(callback));
+        return getCSVConverterInstance()->ConvertCSVFile(a.csvPath, a.formCode, a.formatVersion,
+                                                         propertyFolder(), kSoftwareName, u"", u"",
+                                                         std::move(callback));
     });
 }
 
@@ -149,10 +153,10 @@ bool ZqCRezodeCtrl::convertCSVFileToSignedXML2() {
     return startFileConversion([this](const FileArguments& a, std::shared_ptr<IBindStatusCallback> callback) {
         ICACCsvConvXML* converter = getCSVConverterInstance2();
         if (m_Kind == REZODE_KIND_YEAR_END_BALANCE)
-            return converter->ConvertCSVFile2(a.csvPath, a.formCode, u"1.0", propertyFolder(), kSoftwareName, u"", u"",
-                                              std::move(callback));
-        return converter->ConvertCSVFile(a.csvPath, a.formCode, u"1.0", propertyFolder(), kSoftwareName, u"", u"",
-                                         std::move(callback));
+            return converter->ConvertCSVFile2(a.csvPath, a.formCode, u"1.0", propertyFolder(), kSoftwareName,
+                                              u"", u"", std::move(callback));
+        return converter->ConvertCSVFile(a.csvPath, a.formCode, u"1.0", propertyFolder(), kSoftwareName, u"",
+                                         u"", std::move(callback));
     });
 }
 
@@ -237,7 +241,8 @@ void ZqCRezodeCtrl::OnStopWarnedEnd() {
             check(converter.GetErrorText(text));
             if (!text.empty()) SetBatchConvertionXMLError(text);
             std::u16string line, xml;
-            for (check(converter.GetFirstResult(line, xml)); !xml.empty(); check(converter.GetNextResult(line, xml)))
+            for (check(converter.GetFirstResult(line, xml)); !xml.empty();
+                 check(converter.GetNextResult(line, xml)))
                 storeResult(line, xml, false);
             outcome = PROGRESS_NOTIFY_WARNED;
         } else {
@@ -299,9 +304,13 @@ std::string makeLabel(const std::string& part, const std::string& format) {
 
 }  // namespace
 
-std::string ZqCRezodeCtrl::makeRecordLabel(const std::string& part) { return makeLabel(part, "%dレコード目"_mb); }
+std::string ZqCRezodeCtrl::makeRecordLabel(const std::string& part) {
+    return makeLabel(part, "%dレコード目"_mb);
+}
 
-std::string ZqCRezodeCtrl::makeColumnLabel(const std::string& part) { return makeLabel(part, "%dカラム目"_mb); }
+std::string ZqCRezodeCtrl::makeColumnLabel(const std::string& part) {
+    return makeLabel(part, "%dカラム目"_mb);
+}
 
 void ZqCRezodeCtrl::SetBatchConvertionXMLError(const std::u16string& errorText) {
     auto text = platform::Cp932::fromUtf16(errorText);
@@ -315,7 +324,9 @@ void ZqCRezodeCtrl::SetBatchConvertionXMLError(const std::u16string& errorText) 
         std::optional<int> msgNo = ConverterErrorMessage(error.code);
         if (msgNo == kSystemErrorMessage) {
             SetErrorKind(ERRKIND_FAILURE, 0);
-            PushErrorTrace("SYSTEMERROR:電子的控除証明書等CSV変換モジュールがシステムエラーHCD6000Eを返しました。"_mb, 0);
+            PushErrorTrace(
+                "SYSTEMERROR:電子的控除証明書等CSV変換モジュールがシステムエラーHCD6000Eを返しました。"_mb,
+                0);
             std::string code;
             MakeErrorCode(code);
             ShowSystemError();
@@ -346,7 +357,8 @@ bool ZqCRezodeCtrl::convertCSVDataToXML(const std::u16string& formCode, const st
     });
 }
 
-bool ZqCRezodeCtrl::convertCSVDataToXML2(const std::u16string& formCode, const std::vector<std::u16string>& lines) {
+bool ZqCRezodeCtrl::convertCSVDataToXML2(const std::u16string& formCode,
+                                         const std::vector<std::u16string>& lines) {
     ICACCsvConvXML* converter = getCSVConverterInstance2();
     return runCommitConversion(*converter, [&](std::shared_ptr<IBindStatusCallback> callback) {
         if (m_Kind == REZODE_KIND_YEAR_END_BALANCE)

@@ -75,7 +75,9 @@ int ZqCRezodeCtrlKGC::getFormVersion() {
     return 0;
 }
 
-void ZqCRezodeCtrlKGC::getCertificateID(int, const DataKeyMap& record, std::string& out) { out = record.at(760); }
+void ZqCRezodeCtrlKGC::getCertificateID(int, const DataKeyMap& record, std::string& out) {
+    out = record.at(760);
+}
 
 void ZqCRezodeCtrlKGC::getContractorName(int, const DataKeyMap& record, std::string& out) {
     const std::string& name = record.at(757);

@@ -4,7 +4,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 
 class ZqCRezodeCtrlKGC : public ZqCRezodeCtrl {
-public:
+  public:
     explicit ZqCRezodeCtrlKGC(int kind);
 
     bool verifyDeductionData(int screenKind, DataKeyMap& items, ErrorInfo& error) override;

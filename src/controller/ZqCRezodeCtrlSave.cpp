@@ -41,9 +41,12 @@ constexpr int kMessageResultFileFailed = 7;
 // The message of a delivery file that cannot be written names the run's kind of document.
 int writeFailureMessage(int kind) {
     switch (kind) {
-        case REZODE_KIND_SPECIFIED_ACCOUNT: return 54;
-        case REZODE_KIND_YEAR_END_BALANCE: return 55;
-        default: return 38;
+        case REZODE_KIND_SPECIFIED_ACCOUNT:
+            return 54;
+        case REZODE_KIND_YEAR_END_BALANCE:
+            return 55;
+        default:
+            return 38;
     }
 }
 
@@ -60,7 +63,8 @@ void fail(const std::string& message, std::source_location site = std::source_lo
 
 // The signer writes the XML declaration itself: a document that carries one gives it up here.
 std::string withoutXmlDeclaration(std::string xml) {
-    if (xml.rfind("<?xml", 0) != 0 || xml.size() < 6 || !std::isspace(static_cast<unsigned char>(xml[5]))) return xml;
+    if (xml.rfind("<?xml", 0) != 0 || xml.size() < 6 || !std::isspace(static_cast<unsigned char>(xml[5])))
+        return xml;
     std::size_t end = xml.find("?>");
     if (end == std::string::npos) return xml;
     end += 2;
@@ -77,7 +81,7 @@ std::u16string rootIdOf(ZqCXMLValidator& reader, const std::string& xml) {
 // The delivery files of one run. A file the run replaces is moved aside in its folder first, so
 // that a roll-back puts it back as it was; a new file is simply removed.
 class DeliveryFiles {
-public:
+  public:
     DeliveryFiles() = default;
     DeliveryFiles(const DeliveryFiles&) = delete;
     DeliveryFiles& operator=(const DeliveryFiles&) = delete;
@@ -132,7 +136,7 @@ public:
         m_written.clear();
     }
 
-private:
+  private:
     struct Written {
         std::filesystem::path target;
         std::filesystem::path aside;  // empty for a new file
@@ -150,7 +154,8 @@ private:
                 return {};
             }
             if (errno == EEXIST) continue;
-            if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+            if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+                return aside;
             if (errno != EEXIST) return {};
         }
         return {};
@@ -204,7 +209,8 @@ bool ZqCRezodeCtrl::outputSignedXMLFile(const DataKeyMap& signParams, ErrorInfo&
     return started;
 }
 
-bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& signParams, const std::string& folder) {
+bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& signParams,
+                                               const std::string& folder) {
     try {
         DataKeyMap common;
         m_Module.GetCommonData(common);
@@ -311,7 +317,8 @@ bool ZqCRezodeCtrl::startWorker(int medium, const DataKeyMap& signParams, std::v
         m_WorkerDone = false;
     }
     try {
-        m_Worker = std::thread(&ZqCRezodeCtrl::signThread, this, medium, signParams, std::move(items), std::move(writer));
+        m_Worker = std::thread(&ZqCRezodeCtrl::signThread, this, medium, signParams, std::move(items),
+                               std::move(writer));
     } catch (...) {
         std::lock_guard lock(m_WorkerMutex);
         m_WorkerDone = true;
@@ -358,7 +365,8 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
             if (!listed) fail("SYSTEMERROR: 「認証局サービス名の選択」に対応するCSP名が取得できません。"_mb);
             opened = signer.SetCertificateByCAName(caName, error);
         } else {
-            opened = signer.SetCertificatePKCS12(signParams.at(kItemCertificateFile), signParams.at(kItemPassword), error);
+            opened = signer.SetCertificatePKCS12(signParams.at(kItemCertificateFile),
+                                                 signParams.at(kItemPassword), error);
         }
         if (!opened) {
             ended = true;
@@ -371,7 +379,8 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
             for (const SignItem& item : items) {
                 std::vector<std::uint8_t> signedData;
                 unsigned length = 0;
-                if (signer.SignFromData(platform::Cp932::toUtf16(item.xml), item.rootId, item.refId, signedData, length) != 0) {
+                if (signer.SignFromData(platform::Cp932::toUtf16(item.xml), item.rootId, item.refId,
+                                        signedData, length) != 0) {
                     fail("SYSTEMERROR: 署名付与に失敗しました。"_mb);
                     endWithError(kMessageSignFailed, {});
                     break;
@@ -386,7 +395,8 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                     endWithError(writeFailureMessage(m_Kind), {});
                     break;
                 }
-                writer->outputResult(static_cast<unsigned long>(n), item.resultCol1, item.resultCol2, item.fileName);
+                writer->outputResult(static_cast<unsigned long>(n), item.resultCol1, item.resultCol2,
+                                     item.fileName);
                 notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, n);
                 ++n;
             }
@@ -395,7 +405,8 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                 if (writer->failed()) {
                     std::string text;
                     ZqCMsgDic::GetMsgString(kMessageResultFileFailed, text);
-                    platform::messageBox(platform::Windows::mainWindow(), text, "Sorvanta - メッセージ表示：SD00C030"_mb,
+                    platform::messageBox(platform::Windows::mainWindow(), text,
+                                         "Sorvanta - メッセージ表示：SD00C030"_mb,
                                          ZqCMsgDic::GetMsgStyle(kMessageResultFileFailed));
                 }
                 ended = true;

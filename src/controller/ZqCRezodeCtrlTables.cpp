@@ -35,7 +35,8 @@ const std::array<std::array<DATA_KEY, 12>, 20>& DonationKKSDetailKeyTable() {
     static const auto table = [] {
         std::array<std::array<DATA_KEY, 12>, 20> rows{};
         for (int r = 0; r < 20; ++r)
-            for (int c = 0; c < 12; ++c) rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 158 + 12 * (r + 1) + c;
+            for (int c = 0; c < 12; ++c)
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 158 + 12 * (r + 1) + c;
         return rows;
     }();
     return table;

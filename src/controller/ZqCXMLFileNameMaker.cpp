@@ -42,8 +42,20 @@ void ZqCXMLFileNameMaker::replaceInvalidFileNameChar(const std::string& in, std:
             case '\r':
             case '\n':
                 break;
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-            case 0x07: case 0x08: case 0x09: case 0x0B: case 0x0C:
+            case '\\':
+            case '/':
+            case ':':
+            case '*':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
+            case '|':
+            case 0x07:
+            case 0x08:
+            case 0x09:
+            case 0x0B:
+            case 0x0C:
                 out += '_';
                 break;
             default:

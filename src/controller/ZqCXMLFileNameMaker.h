@@ -5,7 +5,7 @@
 #include <string>
 
 class ZqCXMLFileNameMaker {
-public:
+  public:
     ZqCXMLFileNameMaker() = default;
     virtual ~ZqCXMLFileNameMaker() = default;
 
@@ -18,14 +18,14 @@ public:
     // characters pass whole.
     static void replaceInvalidFileNameChar(const std::string& in, std::string& out);
 
-protected:
+  protected:
     std::string m_Folder;
     int m_CertType = 0;
     std::string m_CertName;
 };
 
 class ZqCXMLFileNameMakerInputData : public ZqCXMLFileNameMaker {
-public:
+  public:
     // "<document name>_<n, five digits or more>_<cleaned id>.xml"
     void makeFileName(int n, const std::string& id, std::string& out) override;
 };

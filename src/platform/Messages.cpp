@@ -39,7 +39,8 @@ void complete(PendingSend& send, LRESULT result) {
 }  // namespace
 
 MessageTarget::MessageTarget()
-    : m_binding(std::make_shared<Binding>(Binding{this, QThread::currentThread(), std::make_unique<QObject>()})) {}
+    : m_binding(
+          std::make_shared<Binding>(Binding{this, QThread::currentThread(), std::make_unique<QObject>()})) {}
 
 MessageTarget::~MessageTarget() {
     {
@@ -95,7 +96,8 @@ LRESULT sendMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM l
         if (!binding->target) return 0;
         g_pending.push_back(send);
         // Queued while the lock is held, so the receiver cannot be deleted in between.
-        QMetaObject::invokeMethod(binding->receiver.get(), [] { deliverSentMessages(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            binding->receiver.get(), [] { deliverSentMessages(); }, Qt::QueuedConnection);
     }
     std::unique_lock lock(g_mutex);
     g_done.wait(lock, [&] { return send->done; });

@@ -16,7 +16,7 @@ using LRESULT = std::intptr_t;
 inline constexpr unsigned WM_USER = 0x400;
 
 class MessageTarget {
-public:
+  public:
     MessageTarget();
     virtual ~MessageTarget();
     MessageTarget(const MessageTarget&) = delete;
@@ -26,7 +26,7 @@ public:
 
     struct Binding;
 
-private:
+  private:
     std::shared_ptr<Binding> m_binding;
     friend LRESULT sendMessage(MessageTarget*, unsigned, WPARAM, LPARAM);
     friend bool postMessage(MessageTarget*, unsigned, WPARAM, LPARAM);

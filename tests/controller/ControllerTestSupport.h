@@ -33,7 +33,7 @@ inline std::ostream& operator<<(std::ostream& out, const Notice& n) {
 
 // The progress dialog as the controller sees it: a window on the UI thread.
 class RecordingDialog : public platform::MessageTarget {
-public:
+  public:
     platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) override {
         EXPECT_EQ(std::this_thread::get_id(), m_thread) << "notices are handled on the dialog's thread";
         notices.push_back({msg, wParam, lParam});
@@ -60,14 +60,14 @@ public:
     std::vector<Notice> notices;
     std::function<void(const Notice&)> hook;
 
-private:
+  private:
     std::thread::id m_thread = std::this_thread::get_id();
 };
 
 // A controller whose data model a test may fill directly.
 template <typename Base>
 class Testable : public Base {
-public:
+  public:
     explicit Testable(int kind) : Base(kind) {}
     ZqCRezodeModule& module() { return this->m_Module; }
 };
@@ -89,7 +89,7 @@ using FolderSnapshot = std::map<std::string, std::pair<std::string, unsigned>>;
 FolderSnapshot Snapshot(const std::filesystem::path& folder);
 
 class ControllerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetErrorTraceState();
         platform::MessageBoxScript::start();

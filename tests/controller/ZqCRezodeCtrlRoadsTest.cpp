@@ -32,7 +32,8 @@ struct Signing {
     fs::path pkcs12;
     Signing() {
         // Valid over the pinned date of the tests as well as today.
-        credential = signing_test::MakeCredential(folder.path(), "issuer", signing_test::KeyKind::Rsa, -3650, 3650);
+        credential =
+            signing_test::MakeCredential(folder.path(), "issuer", signing_test::KeyKind::Rsa, -3650, 3650);
         pkcs12 = signing_test::MakePkcs12(folder.path(), "issuer", credential, kPassword);
     }
 };
@@ -56,7 +57,8 @@ struct CsvKind {
 
 const std::vector<CsvKind>& csvKinds() {
     static const std::vector<CsvKind> kinds = {
-        {"life insurance", "0", converter_test::lifeRecord, 3, "LFI001", "LFI001-001.xsd", "生命保険料控除証明書", 6},
+        {"life insurance", "0", converter_test::lifeRecord, 3, "LFI001", "LFI001-001.xsd",
+         "生命保険料控除証明書", 6},
         {"earthquake insurance", "1", converter_test::earthquakeRecord, 2, "EQI002", "EQI002-001.xsd",
          "地震保険料控除証明書", 4},
         {"donation receipt", "2", converter_test::donationReceiptRecord, 2, "DNR003", "DNR003-001.xsd",
@@ -75,11 +77,15 @@ std::string csvFile(const CsvKind& kind, int records) {
     return bytes;
 }
 
-std::string cp932(const char* utf8) { return platform::Cp932::fromUtf8(utf8).value(); }
-std::string utf8(const std::string& cp932Text) { return platform::Cp932::toUtf8(cp932Text); }
+std::string cp932(const char* utf8) {
+    return platform::Cp932::fromUtf8(utf8).value();
+}
+std::string utf8(const std::string& cp932Text) {
+    return platform::Cp932::toUtf8(cp932Text);
+}
 
 class Roads : public ControllerTest {
-protected:
+  protected:
     void SetUp() override {
         ControllerTest::SetUp();
         platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_temp.path() / "machine.ini");
@@ -147,29 +153,31 @@ TEST_F(Roads, ACsvFileOfEachKindConvertsAndSavesAsSignedFilesWithTheirResultCsv)
         EXPECT_EQ(h.dialog.notices[h.dialog.notices.size() - 2], (Notice{WM_PROGRESS_NOTIFY, 3, 3}));
 
         save(h, signParams());
-        EXPECT_EQ(h.dialog.notices,
-                  (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
-                                       {WM_PROGRESS_NOTIFY, 1, 3},
-                                       {WM_PROGRESS_NOTIFY, 2, 3},
-                                       {WM_PROGRESS_NOTIFY, 3, 3},
-                                       {WM_PROGRESS_END, 2, 0}}));
+        EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
+                                                         {WM_PROGRESS_NOTIFY, 1, 3},
+                                                         {WM_PROGRESS_NOTIFY, 2, 3},
+                                                         {WM_PROGRESS_NOTIFY, 3, 3},
+                                                         {WM_PROGRESS_END, 2, 0}}));
         h.ctrl.reset();  // joins the worker
 
         std::string expectedCsv;
         for (int n = 1; n <= 3; ++n) {
             fs::path file = outFile(kind, n);
             ASSERT_TRUE(fs::exists(file)) << file;
-            EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":" + kind.root));
+            EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
+                                                         std::string(kKyotsu) + ":" + kind.root));
             EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
                                                      converter_test::propertyFolder() / kind.schema),
                       "");
             ZqCXMLValidator validator;
-            EXPECT_EQ(validator.xercesSAX2Validate(file.u16string(), (converter_test::propertyFolder() / kind.schema).u16string()),
+            EXPECT_EQ(validator.xercesSAX2Validate(
+                          file.u16string(), (converter_test::propertyFolder() / kind.schema).u16string()),
                       ZqCXMLValidator::VALID);
             char number[8];
             std::snprintf(number, sizeof number, "%05d", n);
             expectedCsv += cp932(("\"" + std::string(number) + "\",\"ID" + std::to_string(n) + "\",\"" +
-                                  utf8(kind.record()[kind.contractorField]) + "\",\"" + file.filename().string() + "\"\r\n")
+                                  utf8(kind.record()[kind.contractorField]) + "\",\"" +
+                                  file.filename().string() + "\"\r\n")
                                      .c_str());
         }
         fs::path resultCsv = m_out / "保存結果_20241001090000.csv";
@@ -185,7 +193,8 @@ TEST_F(Roads, AFileWithErrorsFillsTheCsvErrorList) {
     broken[6] = "";
     Harness<> h(REZODE_KIND_DEDUCTION);
     convert(h, csvCommon(life, csvFile(life, 1) + converter_test::join(broken) + "\r\n"));
-    EXPECT_EQ(h.dialog.milestones(), (std::vector<Notice>{{WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_END, 4, 0}}));
+    EXPECT_EQ(h.dialog.milestones(),
+              (std::vector<Notice>{{WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_END, 4, 0}}));
 
     std::vector<CSVFileError> errors;
     h.ctrl->getBatchConvertionXMLError(errors);
@@ -201,10 +210,17 @@ TEST_F(Roads, AFileWithErrorsFillsTheCsvErrorList) {
 
 TEST_F(Roads, ACommitOfScreenInputStoresItsXml) {
     Harness<> h(REZODE_KIND_DEDUCTION);
-    h.ctrl->setCommonData({{1, "2"}, {2, "0"}, {3, "0"}, {10, cp932("サンプル市")}, {18, cp932("東京都千代田区１－１")},
-                           {11, "2024"}, {12, "2"}, {13, "29"}});
+    h.ctrl->setCommonData({{1, "2"},
+                           {2, "0"},
+                           {3, "0"},
+                           {10, cp932("サンプル市")},
+                           {18, cp932("東京都千代田区１－１")},
+                           {11, "2024"},
+                           {12, "2"},
+                           {13, "29"}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
-    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, {{141, "R-1"}, {142, cp932("佐藤花子")}, {143, "2"}, {146, "50000"}}));
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(
+        0, {{141, "R-1"}, {142, cp932("佐藤花子")}, {143, "2"}, {146, "50000"}}));
     ASSERT_TRUE(h.ctrl->commit(0)) << PeekErrorTrace();
     EXPECT_EQ(h.ctrl->getCurrentIndex(), 0);
     std::vector<std::optional<std::string>> xmls;
@@ -218,7 +234,8 @@ TEST_F(Roads, ACommitOfScreenInputStoresItsXml) {
     h.ctrl.reset();
     fs::path file = m_out / "寄附金受領証明書_00001_R-1.xml";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":DNR003"));
+    EXPECT_TRUE(
+        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":DNR003"));
     EXPECT_EQ(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv"),
               cp932("\"00001\",\"R-1\",\"佐藤花子\",\"寄附金受領証明書_00001_R-1.xml\"\r\n"));
 }
@@ -227,8 +244,13 @@ TEST_F(Roads, ASalarySlipCommitsInProcessAndSaves) {
     Harness<ZqCRezodeCtrlKGC> h(REZODE_KIND_SALARY_SLIP);
     h.ctrl->setCommonData({{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事")}, {748, "5"}, {749, "6"}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
-    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, {{750, cp932("東京都")}, {751, cp932("見本商事")}, {752, "03"},
-                                                 {753, "1234"}, {754, "5678"}, {757, cp932("山田太郎")}, {760, "S-1"}}));
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, {{750, cp932("東京都")},
+                                                 {751, cp932("見本商事")},
+                                                 {752, "03"},
+                                                 {753, "1234"},
+                                                 {754, "5678"},
+                                                 {757, cp932("山田太郎")},
+                                                 {760, "S-1"}}));
     ASSERT_TRUE(h.ctrl->commit(0)) << PeekErrorTrace();
     EXPECT_EQ(h.ctrl->getFormVersion(), 5);
 
@@ -236,9 +258,11 @@ TEST_F(Roads, ASalarySlipCommitsInProcessAndSaves) {
     h.ctrl.reset();
     fs::path file = m_out / "給与所得の源泉徴収票_00001_S-1.xml";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":TEG108"));
+    EXPECT_TRUE(
+        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":TEG108"));
     ZqCXMLValidator validator;
-    EXPECT_EQ(validator.xercesSAX2Validate(file.u16string(), (converter_test::propertyFolder() / "TEG/TEG108.xsd").u16string()),
+    EXPECT_EQ(validator.xercesSAX2Validate(file.u16string(),
+                                           (converter_test::propertyFolder() / "TEG/TEG108.xsd").u16string()),
               ZqCXMLValidator::VALID)
         << QString::fromStdU16String(validator.schemaError()).toStdString();
 }
@@ -254,9 +278,9 @@ TEST_F(Roads, CancelDuringTheSecondItemLeavesTheFolderAsItWas) {
         if (n.msg == WM_PROGRESS_NOTIFY && n.wParam == 1) h->ctrl->cancel();
     };
     save(*h, signParams());
-    EXPECT_EQ(h->dialog.notices, (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
-                                                      {WM_PROGRESS_NOTIFY, 1, 3},
-                                                      {WM_PROGRESS_END, 5, 0}}));
+    EXPECT_EQ(h->dialog.notices,
+              (std::vector<Notice>{
+                  {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 3}, {WM_PROGRESS_END, 5, 0}}));
     h->ctrl.reset();
     EXPECT_EQ(Snapshot(m_out), before);
 }
@@ -274,7 +298,8 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
         const CsvKind& life = csvKinds()[0];
         auto& module = h.ctrl->module();
         for (int n = 1; n <= 3; ++n) {
-            std::string xml = "<LFI001 xmlns=\"" + std::string(kKyotsu) + "\" id=\"LFI001-" + std::to_string(n) + "\"/>";
+            std::string xml =
+                "<LFI001 xmlns=\"" + std::string(kKyotsu) + "\" id=\"LFI001-" + std::to_string(n) + "\"/>";
             char line[128];
             std::snprintf(line, sizeof line, "\"%05d\",\"P%d\",\"A\",\"f%d.xml\"", n, n, n);
             module.AddBatchConvertResult(xml, std::string(line));
@@ -285,9 +310,9 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
         FolderSnapshot before = Snapshot(m_out);
 
         save(h, signParams());
-        EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
-                                                         {WM_PROGRESS_NOTIFY, 1, 3},
-                                                         {WM_SIGN_ERROR_END, 6, 0}}));
+        EXPECT_EQ(h.dialog.notices,
+                  (std::vector<Notice>{
+                      {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 3}, {WM_SIGN_ERROR_END, 6, 0}}));
         ErrorInfo error;
         h.ctrl->getLastError(error);
         EXPECT_EQ(error.msgNo, c.message);
@@ -300,8 +325,10 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
 
 TEST_F(Roads, ASigningFailureEndsWithMessage39AndRollsBack) {
     Harness<> h(REZODE_KIND_DEDUCTION);
-    h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"), std::string("\"1\",\"a\",\"b\",\"one.xml\""));
-    h.ctrl->module().AddBatchConvertResult(std::string("<not-xml"), std::string("\"2\",\"a\",\"b\",\"two.xml\""));
+    h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"),
+                                           std::string("\"1\",\"a\",\"b\",\"one.xml\""));
+    h.ctrl->module().AddBatchConvertResult(std::string("<not-xml"),
+                                           std::string("\"2\",\"a\",\"b\",\"two.xml\""));
     save(h, signParams());
     EXPECT_EQ(h.dialog.notices.back(), (Notice{WM_SIGN_ERROR_END, 6, 0}));
     ErrorInfo error;
@@ -313,14 +340,15 @@ TEST_F(Roads, ASigningFailureEndsWithMessage39AndRollsBack) {
 
 TEST_F(Roads, ARunWithADuplicateOrOutsideNameWritesNothing) {
     const std::vector<std::vector<std::string>> runs = {
-        {"a.xml", "a.xml"}, {"a.xml", "../escape.xml"}, {"sub/a.xml"}, {".."}, {""}, {"a\x01.xml"},
-        {std::string(300, 'x') + ".xml"},
+        {"a.xml", "a.xml"}, {"a.xml", "../escape.xml"},       {"sub/a.xml"}, {".."}, {""},
+        {"a\x01.xml"},      {std::string(300, 'x') + ".xml"},
     };
     for (const auto& names : runs) {
         SCOPED_TRACE(names.back());
         Harness<> h(REZODE_KIND_DEDUCTION);
         for (const std::string& name : names)
-            h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"), "\"1\",\"a\",\"b\",\"" + name + "\"");
+            h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"),
+                                                   "\"1\",\"a\",\"b\",\"" + name + "\"");
         ErrorInfo unused;
         EXPECT_FALSE(h.ctrl->outputSignedXMLFile(signParams(), unused));
         EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_END, 4, 0}}));
@@ -342,7 +370,10 @@ TEST_F(Roads, ACertificateThatCannotBeOpenedEndsWithTheSignersRecordAndKeepsTheP
     DataKeyMap wrongPassword = signParams("Wrong-Secret-42");
     const std::vector<Case> cases = {
         {"wrong password", wrongPassword, 413, 30},
-        {"service not in the catalogue", {{410, "0"}, {411, "NoSuchService"}, {414, m_out.string()}}, 411, 11},
+        {"service not in the catalogue",
+         {{410, "0"}, {411, "NoSuchService"}, {414, m_out.string()}},
+         411,
+         11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +395,8 @@ TEST_F(Roads, AResultCsvThatCannotBeCreatedKeepsTheFilesAndTellsTheUser) {
     auto h = convertedLife();
     // Every name the result CSV could take is already a folder.
     fs::create_directories(m_out / "保存結果_20241001090000.csv");
-    for (int i = 2; i <= 1000; ++i) fs::create_directories(m_out / ("保存結果_20241001090000_" + std::to_string(i) + ".csv"));
+    for (int i = 2; i <= 1000; ++i)
+        fs::create_directories(m_out / ("保存結果_20241001090000_" + std::to_string(i) + ".csv"));
     save(*h, signParams());
     EXPECT_EQ(h->dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
     h->ctrl.reset();
