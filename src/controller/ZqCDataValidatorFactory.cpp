@@ -5,6 +5,10 @@
 
 #include "controller/ZqCDataValidatorSD00A010.h"
 #include "controller/ZqCDataValidatorSD00A010DispForm.h"
+#include "controller/ZqCDataValidatorSD00A010KGC.h"
+#include "controller/ZqCDataValidatorSD00A010KYOUSAI_KIN.h"
+#include "controller/ZqCDataValidatorSD00A010SH_KNH.h"
+#include "controller/ZqCDataValidatorSD00A010_YEBLNC.h"
 #include "controller/ZqCDataValidatorSD00A011.h"
 #include "controller/ZqCDataValidatorSD00A011DispForm.h"
 #include "controller/ZqCDataValidatorSD00D010.h"
@@ -16,6 +20,13 @@
 #include "controller/ZqCDataValidatorSD00E035_2Page.h"
 #include "controller/ZqCDataValidatorSD00E070.h"
 #include "controller/ZqCDataValidatorSD00E075.h"
+#include "controller/ZqCDataValidatorSD00E080.h"
+#include "controller/ZqCDataValidatorSD00E090.h"
+#include "controller/ZqCDataValidatorSD00E100.h"
+#include "controller/ZqCDataValidatorSD00E101.h"
+#include "controller/ZqCDataValidatorSD00E102.h"
+#include "controller/ZqCDataValidatorSD00E110.h"
+#include "controller/ZqCDataValidatorSD00E111.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -28,8 +39,7 @@ Creator make() {
 }
 
 // Screen kind -> its validator. Kinds absent here are refused. The validators of the trade
-// reports (17-19, 23), the loan balance and salary slip (27-30), the national pension (31-34)
-// and the mutual aid (35-37) are added to this table.
+// reports (17-19, 23) are added to this table.
 const std::map<int, Creator>& ValidatorTable() {
     static const std::map<int, Creator> table = {
         {0, make<ZqCDataValidatorSD00A010>()},
@@ -46,6 +56,18 @@ const std::map<int, Creator>& ValidatorTable() {
         {18, make<ZqCDataValidatorSD00A011DispForm>()},
         {19, make<ZqCDataValidatorSD00E070>()},
         {23, make<ZqCDataValidatorSD00E075>()},
+        // The loan balance, salary slip, national pension and mutual aid.
+        {27, make<ZqCDataValidatorSD00A010_YEBLNC>()},
+        {28, make<ZqCDataValidatorSD00A010KGC>()},
+        {29, make<ZqCDataValidatorSD00E080>()},
+        {30, make<ZqCDataValidatorSD00E090>()},
+        {31, make<ZqCDataValidatorSD00A010SH_KNH>()},
+        {32, make<ZqCDataValidatorSD00E100>()},
+        {33, make<ZqCDataValidatorSD00E101>()},
+        {34, make<ZqCDataValidatorSD00E102>()},
+        {35, make<ZqCDataValidatorSD00A010KYOUSAI_KIN>()},
+        {36, make<ZqCDataValidatorSD00E110>()},
+        {37, make<ZqCDataValidatorSD00E111>()},
     };
     return table;
 }

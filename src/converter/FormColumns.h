@@ -46,9 +46,42 @@ inline Column MonthPart(const char* caption) {
 inline Column DayPart(const char* caption) {
     return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .min = 1, .max = 31};
 }
+// Larger amounts: up to 12, 13 or 15 digits, and a difference that may go below 0.
+inline Column Amount(const char* caption, std::int64_t max, std::int64_t min = 0) {
+    return {.caption = caption, .chars = Chars::Digits, .min = min, .max = max, .xml = XmlType::Integer};
+}
+inline Column Number(const char* caption, std::int64_t min, std::int64_t max) {
+    return {.caption = caption, .chars = Chars::Digits, .min = min, .max = max, .xml = XmlType::Integer};
+}
+// The parts of an era date: the era number (one of `eras`), the year of the era in up to two
+// digits, or both as one code of three digits ("506").
+inline Column EraPart(const char* caption, std::initializer_list<std::string_view> eras) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .values = eras};
+}
+inline Column EraYearPart(const char* caption) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .maxChars = 2};
+}
+inline Column EraCodePart(const char* caption) {
+    return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .exactChars = 3};
+}
+// A layout column that no item of the form fills: read and checked, never written.
+inline Column Unused(const char* caption) { return {.caption = caption, .role = Role::Hidden, .maxChars = 100}; }
+inline Column Hidden(Column column) {
+    column.role = Role::Hidden;
+    return column;
+}
+inline Column Required(Column column) {
+    column.required = true;
+    return column;
+}
 // The same column, one value per delivery file.
 inline Column PerFile(Column column) {
     column.perFile = true;
+    return column;
+}
+inline Column PerFile(Column column, int conflictMessage) {
+    column.perFile = true;
+    column.conflictMessage = conflictMessage;
     return column;
 }
 

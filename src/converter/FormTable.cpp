@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "utility/ConverterErrorTable.h"
+#include "utility/EraTable.h"
+#include "utility/ZqCUtil.h"
 
 namespace conv {
 namespace {
@@ -87,6 +89,71 @@ const std::string& CodeOfMessage(int message) {
     auto found = codes.find(message);
     if (found == codes.end()) throw std::logic_error("no converter code for message " + std::to_string(message));
     return found->second;
+}
+
+namespace {
+
+// Reads a field of digits (the record checks have passed it); nothing for an empty or odd field.
+std::optional<int> number(const std::string& text) {
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+// The era number and the year of the era of an era date.
+std::pair<std::string, std::string> eraAndYear(const DateGroup& date, const std::vector<std::string>& fields) {
+    const std::string& year = fields[static_cast<size_t>(date.year - 1)];
+    if (date.era == kEraInYear) return year.size() == 3 ? std::pair(year.substr(0, 1), year.substr(1)) : std::pair(std::string(), std::string());
+    return {fields[static_cast<size_t>(date.era - 1)], year};
+}
+
+}  // namespace
+
+std::optional<Ymd> DateOf(const DateGroup& date, const std::vector<std::string>& fields) {
+    auto field = [&](int column) -> const std::string& { return fields[static_cast<size_t>(column - 1)]; };
+    std::string gregorian = field(date.year);
+    if (date.era) {
+        auto [era, year] = eraAndYear(date, fields);
+        const EraTable::Row* row = EraTable::findByNumber(era);
+        if (!number(era) || !row || !row->second.number || !number(year)) return std::nullopt;
+        gregorian = ZqCUtil::ConvertEraYearToYear(era, year);
+    }
+    Ymd ymd;
+    auto year = number(gregorian);
+    if (!year) return std::nullopt;
+    ymd.year = *year;
+    if (date.month) {
+        auto month = number(field(date.month));
+        if (!month) return std::nullopt;
+        ymd.month = *month;
+    }
+    if (date.day) {
+        auto day = number(field(date.day));
+        if (!day) return std::nullopt;
+        ymd.day = *day;
+    }
+    return ymd;
+}
+
+bool WithinEra(const DateGroup& date, const std::vector<std::string>& fields, const Ymd& ymd) {
+    if (!date.era) return true;
+    const EraTable::Row* row = EraTable::findByNumber(eraAndYear(date, fields).first);
+    if (!row) return false;
+    const EraInfo& era = row->second;
+    // A year or a year-month lies in the era when some day of it does.
+    Ymd first{ymd.year, ymd.month ? ymd.month : 12, ymd.day ? ymd.day : 31};
+    Ymd last{ymd.year, ymd.month ? ymd.month : 1, ymd.day ? ymd.day : 1};
+    if (first < Ymd{era.startYear, era.startMonth, era.startDay}) return false;
+    return !era.endYear || last <= Ymd{era.endYear, era.endMonth, era.endDay};
+}
+
+int DateColumn(const DateGroup& date) {
+    if (date.at) return date.at;
+    if (date.sharedYear) return date.day ? std::min(date.month, date.day) : date.month;
+    int first = date.year;
+    for (int column : {date.month, date.day, date.era})
+        if (column > 0) first = std::min(first, column);
+    return first;
 }
 
 int FormTable::groupingColumn() const {

@@ -2,7 +2,9 @@
 // Each certificate form is described once, as a table: its CSV columns with their rules, the dates
 // and periods that several columns make up, and the XML element of every item. The record checks,
 // the certificate XML and the form's schema and stylesheet all follow from this one table.
+#include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,31 +49,77 @@ struct Column {
     std::vector<std::string_view> values{};  // the codes the column takes (empty: any)
     bool corporateNumber = false;  // 13 digits with a valid check digit
     bool perFile = false;          // one value per delivery file: equal within a grouping code
+    int conflictMessage = 0;       // a per-file value that differs within the file (0: the form's)
+    int lengthMessage = 0;         // the message of too many characters, where it is not the limit's own
+    bool zeroNotWritten = false;   // "0" is left out of the XML, with a warning
+    bool phone = false;            // "(area)(exchange)(subscriber)"; otherwise left out, with a warning
     XmlType xml = XmlType::Text;
 };
 
-// A date made of a year, a month and (unless it is a year-month) a day column; column numbers are
-// 1-based. It is written as one element named after its first column.
+// The era column of a date whose year column holds the era number and the year in two digits
+// ("506" for 令和6年).
+inline constexpr int kEraInYear = -1;
+
+// A date made of a year, a month (unless it is a year) and a day (unless it is a year or a
+// year-month) column; column numbers are 1-based. The year is Gregorian, or a year of the era that
+// the era column names. It is written as one Gregorian element named after its first column, or
+// after `at`.
 struct DateGroup {
     const char* caption;
     int year;
-    int month;
+    int month = 0;
     int day = 0;
     bool required = false;
+    int era = 0;             // the era column, kEraInYear, or 0 for a Gregorian year
+    bool sharedYear = false;  // era and year belong to another item too: the date is its month and day
+    int invalidMessage = 0;   // the message of a date the calendar does not have (0: the usual one)
+    int at = 0;               // the column the element is named after (0: the first one)
 };
 
-// Two year-months that must stand in order, the "from" one never alone.
+// Two dates that must stand in order.
 struct Period {
     int from;  // index into the form's dates
     int to;
+    int orderMessage = 108;
+    int fromOnlyMessage = 116;  // the "from" date given alone (0: allowed)
+    bool strict = true;         // "from" must be before "to", not only not after it
 };
 
-// A column that must be given when another column holds one of some values.
+// Columns that must be given (or must stay empty) when another column holds one of some values.
 struct Condition {
-    int column;
-    int whenColumn;
-    std::vector<std::string_view> whenValues{};
+    enum class Need : std::uint8_t {
+        Any,   // one of the columns must be given
+        None,  // none of the columns may be given
+    };
+    std::vector<int> columns;
+    std::vector<int> when;
+    std::vector<std::string_view> whenValues{};  // empty: any value given in a `when` column
+    int message = 0;
+    Need need = Need::Any;
+};
+
+// A column that must hold the sum of some columns less others (an empty column counts as 0); with
+// one column added and none taken off, the two must be equal.
+struct Sum {
+    int total;
+    std::vector<int> plus;
+    std::vector<int> minus{};
     int message;
+};
+
+// Groups of columns (such as era and year) whose joint values must not repeat within a record;
+// groups with an empty column are not compared.
+struct Distinct {
+    std::vector<std::vector<int>> groups;
+    int message;
+};
+
+// A date's year, month and day in the Gregorian calendar; month and day are 0 where the date has none.
+struct Ymd {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    auto operator<=>(const Ymd&) const = default;
 };
 
 // The family of a form decides the messages of its kind column.
@@ -90,14 +138,18 @@ struct FormTable {
     const char* fileTitle;  // start of the delivery file names (UTF-8)
     Family family;
     int groupLimit = 0;         // most records under one grouping code
-    int groupLimitMessage = 0;  // the message of a grouping code with more records
+    int groupLimitMessage = 0;  // the message of a grouping code with more records; a warning
+                                // leaves the records beyond the limit out of the file instead
     int groupConflictMessage = 0;
+    std::vector<int> groupBy{};  // without a grouping code: the columns whose values make one file
     int idColumn = 0;          // the certificate number of the result line
     int contractorColumn = 0;  // the contractor name of the result line
     std::vector<Column> columns{};
     std::vector<DateGroup> dates{};
     std::vector<Period> periods{};
     std::vector<Condition> conditions{};
+    std::vector<Sum> sums{};
+    std::vector<Distinct> distinct{};
 
     int fieldCount() const { return static_cast<int>(columns.size()); }
     const Column& column(int number) const { return columns[static_cast<size_t>(number - 1)]; }
@@ -108,6 +160,14 @@ struct FormTable {
     std::string schemaFile() const;      // "LFI001-001.xsd"
     std::string stylesheetFile() const;  // "CMLFI001-001.xsl"
 };
+
+// The Gregorian date of a complete date of a record, or nothing when its era is none of the era
+// table's or the year does not read as a number.
+std::optional<Ymd> DateOf(const DateGroup& date, const std::vector<std::string>& fields);
+// Whether an era date lies within its era (a Gregorian date always does).
+bool WithinEra(const DateGroup& date, const std::vector<std::string>& fields, const Ymd& ymd);
+// The column a date's element is named after.
+int DateColumn(const DateGroup& date);
 
 // The messages whose codes report a rule: the limit, the exact count, the range or the value set
 // picks the message; a rule without one is a fault of the table (std::logic_error).

@@ -4,7 +4,10 @@ namespace conv {
 
 const std::vector<const FormTable*>& AllForms() {
     static const std::vector<const FormTable*> forms = {&LifeInsuranceForm(), &EarthquakeInsuranceForm(),
-                                                         &DonationReceiptForm()};
+                                                         &DonationReceiptForm(),
+                                                         &DonationDeductionForm(), &NationalPensionForm(),
+                                                         &MutualAidForm(),         &TradeReportForm(),
+                                                         &TradeReportSecondForm(), &LoanBalanceForm()};
     return forms;
 }
 

@@ -305,21 +305,27 @@ private:
         if (!form) return fileError(kEmptyFile);
         m_callback->OnProgress(static_cast<unsigned long>(records), static_cast<unsigned long>(records));
 
-        // Delivery files: one per grouping code, one per record without a code.
+        // Delivery files: one per grouping code (or per value of the columns that make a file), one
+        // per record without a code.
         int grouping = form->groupingColumn();
         std::vector<std::vector<std::size_t>> files;
         std::map<std::string, std::size_t> byCode;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            const std::string* code = grouping ? &rows[r][static_cast<size_t>(grouping - 1)] : nullptr;
-            if (!code || code->empty()) {
+            std::string code;
+            if (grouping) {
+                code = rows[r][static_cast<size_t>(grouping - 1)];
+            } else {
+                for (int column : form->groupBy) code += rows[r][static_cast<size_t>(column - 1)] + '\0';
+            }
+            if (code.empty()) {
                 files.push_back({r});
                 continue;
             }
-            auto [entry, added] = byCode.emplace(*code, files.size());
+            auto [entry, added] = byCode.emplace(code, files.size());
             if (added) files.emplace_back();
             files[entry->second].push_back(r);
         }
-        for (const auto& file : files) {
+        for (auto& file : files) {
             if (file.size() < 2) continue;
             std::vector<int> fileNumbers;
             std::vector<const std::vector<std::string>*> fileRows;
@@ -327,10 +333,21 @@ private:
                 fileNumbers.push_back(numbers[r]);
                 fileRows.push_back(&rows[r]);
             }
-            checker->checkGroup(fileNumbers, fileRows, m_errors);
+            file.resize(checker->checkGroup(fileNumbers, fileRows, m_errors));
         }
         std::stable_sort(m_errors.begin(), m_errors.end(),
                          [](const ConvError& a, const ConvError& b) { return a.record < b.record; });
+        // Two rules may find the same fault; it is told once.
+        std::vector<ConvError> told;
+        std::size_t recordStart = 0;
+        for (const ConvError& error : m_errors) {
+            if (told.empty() || told.back().record != error.record) recordStart = told.size();
+            auto begin = told.begin() + static_cast<std::ptrdiff_t>(recordStart);
+            if (std::none_of(begin, told.end(),
+                             [&](const ConvError& e) { return e.column == error.column && e.message == error.message; }))
+                told.push_back(error);
+        }
+        m_errors = std::move(told);
         if (std::any_of(m_errors.begin(), m_errors.end(), [](const ConvError& e) { return !warning(e); })) return;
 
         ZqCXmlWriter writer(*form);
@@ -347,7 +364,7 @@ private:
             XmlHeader header{std::string(form->root) + "-" + number, day, m_creator, m_software};
             std::vector<const std::vector<std::string>*> fileRows;
             for (std::size_t r : file) fileRows.push_back(&rows[r]);
-            bool perContractor = grouping && !first[static_cast<size_t>(grouping - 1)].empty();
+            bool perContractor = grouping ? !first[static_cast<size_t>(grouping - 1)].empty() : !form->groupBy.empty();
             auto column = [&](int n) { return n ? first[static_cast<size_t>(n - 1)] : std::string(); };
             std::string line;
             appendQuoted(line, number);

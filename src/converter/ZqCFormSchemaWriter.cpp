@@ -21,6 +21,7 @@ void documentation(std::string& out, const char* caption, const std::string& ind
 }
 
 std::string pattern(const Column& column) {
+    if (column.phone) return "\\([0-9]+\\)\\(([0-9]+|    )\\)\\([0-9]+\\)";
     switch (column.chars) {
         case Chars::Any:
             return "";
@@ -47,7 +48,9 @@ std::string simpleType(const Column& column, const std::string& indent) {
         case XmlType::Integer:
             base = "xs:integer";
             if (column.max >= column.min) {
-                facets += inner + "<xs:minInclusive value=\"" + std::to_string(column.min) + "\"/>\n";
+                // A "0" that the XML leaves out never stands there.
+                std::int64_t min = column.zeroNotWritten && column.min == 0 ? 1 : column.min;
+                facets += inner + "<xs:minInclusive value=\"" + std::to_string(min) + "\"/>\n";
                 facets += inner + "<xs:maxInclusive value=\"" + std::to_string(column.max) + "\"/>\n";
             }
             break;
@@ -79,11 +82,11 @@ void items(std::string& out, const FormTable& form, bool perFile, const std::str
         const Column& column = form.column(number);
         const conv::DateGroup* date = nullptr;
         for (const auto& d : form.dates)
-            if (ZqCXmlWriter::dateColumn(d) == number) date = &d;
+            if (conv::DateColumn(d) == number) date = &d;
         if (column.perFile != perFile) continue;
         if (date) {
             out += indent + "<xs:element name=\"" + form.element(number) + "\" type=\"" +
-                   (date->day ? "xs:date" : "xs:gYearMonth") + "\"" + (date->required ? "" : " minOccurs=\"0\"") +
+                   (date->day ? "xs:date" : date->month ? "xs:gYearMonth" : "xs:gYear") + "\"" + (date->required ? "" : " minOccurs=\"0\"") +
                    ">\n";
             documentation(out, date->caption, indent + "  ");
             out += indent + "</xs:element>\n";
@@ -105,7 +108,7 @@ void rows(std::string& out, const FormTable& form, bool perFile) {
         const char* caption = column.caption;
         bool written = column.role == Role::Item;
         for (const auto& d : form.dates) {
-            if (ZqCXmlWriter::dateColumn(d) == number) {
+            if (conv::DateColumn(d) == number) {
                 caption = d.caption;
                 written = true;
             }
@@ -127,7 +130,7 @@ std::string ZqCFormSchemaWriter::schema(const FormTable& form) {
     documentation(out, form.title, "  ");
     out += "  <xs:complexType>\n   <xs:sequence>\n";
     items(out, form, true, "    ");
-    int limit = form.groupingColumn() && form.groupLimit ? form.groupLimit : 1;
+    int limit = (form.groupingColumn() || !form.groupBy.empty()) && form.groupLimit ? form.groupLimit : 1;
     out += "    <xs:element name=\"" + form.recordElement() + "\" maxOccurs=\"" + std::to_string(limit) + "\">\n";
     out += "     <xs:complexType>\n      <xs:sequence>\n";
     items(out, form, false, "       ");

@@ -24,8 +24,9 @@ constexpr int kNotKana = 131;
 constexpr int kCorporateNumber = 96;
 constexpr int kInvalidDate = 106;
 constexpr int kInvalidYearMonth = 107;
-constexpr int kPeriodOrder = 108;
-constexpr int kPeriodFromOnly = 116;
+constexpr int kOutsideEra = 141;
+constexpr int kPhoneNotWritten = 164;
+constexpr int kZeroNotWritten = 185;
 
 struct KindMessages {
     int missing, mismatch, invalid;
@@ -64,12 +65,6 @@ bool corporateNumberValid(const std::string& number) {
     return number[0] - '0' == 9 - sum % 9;
 }
 
-int toInt(const std::string& value) {
-    int result = 0;
-    std::from_chars(value.data(), value.data() + value.size(), result);
-    return result;
-}
-
 bool dateValid(int year, int month, int day) {
     if (year < 1 || month < 1 || month > 12) return false;
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -79,6 +74,21 @@ bool dateValid(int year, int month, int day) {
 }
 
 }  // namespace
+
+bool PhoneNumberWritten(const std::string& value) {
+    // Three parenthesised parts of digits; the middle one may be four blanks.
+    std::size_t at = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (at >= value.size() || value[at] != '(') return false;
+        std::size_t close = value.find(')', at);
+        if (close == std::string::npos) return false;
+        std::string piece = value.substr(at + 1, close - at - 1);
+        bool blank = part == 1 && piece == "    ";
+        if (!blank && (piece.empty() || !std::all_of(piece.begin(), piece.end(), digit))) return false;
+        at = close + 1;
+    }
+    return at == value.size();
+}
 
 int ZqCRecordChecker::checkKind(const std::string& value) const {
     KindMessages messages = kindMessages(m_form.family);
@@ -114,7 +124,7 @@ int ZqCRecordChecker::checkColumn(int number, const std::string& value) const {
     if (column.exactChars && characters != static_cast<std::size_t>(column.exactChars))
         return conv::ExactCharsMessage(column.exactChars);
     if (column.maxChars && characters > static_cast<std::size_t>(column.maxChars))
-        return conv::MaxCharsMessage(column.maxChars);
+        return column.lengthMessage ? column.lengthMessage : conv::MaxCharsMessage(column.maxChars);
     if (column.max >= column.min) {
         // Digits beyond the range's width are out of range whatever they say.
         std::int64_t number64 = 0;
@@ -171,70 +181,118 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
     auto value = [&](int number) -> const std::string& { return fields[static_cast<size_t>(number - 1)]; };
 
     std::vector<int> dateState(m_form.dates.size(), 0);  // 0 empty, 1 complete and valid, -1 faulty
+    std::vector<conv::Ymd> dateValue(m_form.dates.size());
     for (std::size_t d = 0; d < m_form.dates.size(); ++d) {
         const conv::DateGroup& date = m_form.dates[d];
-        int parts[] = {date.year, date.month, date.day};
-        int given = 0, needed = date.day ? 3 : 2;
-        bool clean = true;
-        for (int p = 0; p < needed; ++p) {
-            if (!value(parts[p]).empty()) ++given;
-            clean = clean && ok(parts[p]);
-        }
-        if (!clean) {
+        std::vector<int> parts;  // the date's own columns, most significant first
+        for (int column : {date.era, date.year, date.month, date.day})
+            if (column > 0 && !(date.sharedYear && (column == date.era || column == date.year))) parts.push_back(column);
+        std::vector<int> all = parts;
+        if (date.sharedYear) all.insert(all.end(), {date.era, date.year});
+        if (!std::all_of(all.begin(), all.end(), ok)) {
             dateState[d] = -1;
             continue;
         }
-        int invalid = date.day ? kInvalidDate : kInvalidYearMonth;
+        int invalid = date.invalidMessage ? date.invalidMessage : date.day ? kInvalidDate : kInvalidYearMonth;
+        int given = static_cast<int>(std::count_if(parts.begin(), parts.end(), [&](int c) { return !value(c).empty(); }));
+        std::optional<conv::Ymd> ymd;
         if (given == 0) {
-            if (date.required) errors.push_back({record, date.year, kRequired});
+            if (date.required) errors.push_back({record, parts.front(), kRequired});
             dateState[d] = date.required ? -1 : 0;
-        } else if (given < needed) {
-            int missing = *std::find_if(parts, parts + needed, [&](int c) { return value(c).empty(); });
-            errors.push_back({record, missing, invalid});
-            dateState[d] = -1;
-        } else if (!dateValid(toInt(value(date.year)), toInt(value(date.month)), date.day ? toInt(value(date.day)) : 1)) {
-            errors.push_back({record, date.day ? date.day : date.month, invalid});
-            dateState[d] = -1;
+            continue;
+        }
+        if (given < static_cast<int>(parts.size())) {
+            errors.push_back({record, *std::find_if(parts.begin(), parts.end(), [&](int c) { return value(c).empty(); }), invalid});
+        } else if (!(ymd = conv::DateOf(date, fields)) ||
+                   (date.month && !dateValid(ymd->year, ymd->month, date.day ? ymd->day : 1))) {
+            errors.push_back({record, date.day ? date.day : date.month ? date.month : date.year, invalid});
+        } else if (!conv::WithinEra(date, fields, *ymd)) {
+            errors.push_back({record, date.year, kOutsideEra});
         } else {
             dateState[d] = 1;
+            dateValue[d] = *ymd;
+            continue;
         }
+        dateState[d] = -1;
     }
 
     for (const conv::Period& period : m_form.periods) {
-        const conv::DateGroup& from = m_form.dates[static_cast<size_t>(period.from)];
-        const conv::DateGroup& to = m_form.dates[static_cast<size_t>(period.to)];
-        int fromState = dateState[static_cast<size_t>(period.from)];
-        int toState = dateState[static_cast<size_t>(period.to)];
-        if (fromState == 1 && toState == 0) {
-            errors.push_back({record, from.year, kPeriodFromOnly});
-        } else if (fromState == 1 && toState == 1) {
-            int fromMonths = toInt(value(from.year)) * 12 + toInt(value(from.month));
-            int toMonths = toInt(value(to.year)) * 12 + toInt(value(to.month));
-            if (fromMonths >= toMonths) errors.push_back({record, to.year, kPeriodOrder});
+        auto from = static_cast<size_t>(period.from), to = static_cast<size_t>(period.to);
+        if (dateState[from] == 1 && dateState[to] == 0 && period.fromOnlyMessage) {
+            errors.push_back({record, conv::DateColumn(m_form.dates[from]), period.fromOnlyMessage});
+        } else if (dateState[from] == 1 && dateState[to] == 1) {
+            bool inOrder = period.strict ? dateValue[from] < dateValue[to] : dateValue[from] <= dateValue[to];
+            if (!inOrder) errors.push_back({record, conv::DateColumn(m_form.dates[to]), period.orderMessage});
         }
     }
 
     for (const conv::Condition& condition : m_form.conditions) {
-        if (!ok(condition.whenColumn) || !ok(condition.column) || !value(condition.column).empty()) continue;
         const auto& when = condition.whenValues;
-        if (std::find(when.begin(), when.end(), value(condition.whenColumn)) != when.end())
-            errors.push_back({record, condition.column, condition.message});
+        bool applies = std::any_of(condition.when.begin(), condition.when.end(), [&](int c) {
+            return ok(c) && !value(c).empty() && (when.empty() || std::find(when.begin(), when.end(), value(c)) != when.end());
+        });
+        if (!applies || !std::all_of(condition.columns.begin(), condition.columns.end(), ok)) continue;
+        auto given = std::find_if(condition.columns.begin(), condition.columns.end(), [&](int c) { return !value(c).empty(); });
+        if (condition.need == conv::Condition::Need::Any && given == condition.columns.end())
+            errors.push_back({record, condition.columns.front(), condition.message});
+        else if (condition.need == conv::Condition::Need::None && given != condition.columns.end())
+            errors.push_back({record, *given, condition.message});
+    }
+
+    for (const conv::Sum& sum : m_form.sums) {
+        auto amount = [&](int c) { return value(c).empty() ? std::int64_t{0} : std::stoll(value(c)); };
+        std::vector<int> used = sum.plus;
+        used.insert(used.end(), sum.minus.begin(), sum.minus.end());
+        used.push_back(sum.total);
+        // Only amounts that passed their own checks are summed; a faulty one has its own error.
+        if (!std::all_of(used.begin(), used.end(), ok)) continue;
+        if (std::all_of(used.begin(), used.end(), [&](int c) { return value(c).empty(); })) continue;
+        std::int64_t expected = 0;
+        for (int c : sum.plus) expected += amount(c);
+        for (int c : sum.minus) expected -= amount(c);
+        if (expected != amount(sum.total)) errors.push_back({record, sum.total, sum.message});
+    }
+
+    for (const conv::Distinct& rule : m_form.distinct) {
+        std::vector<std::vector<std::string>> seen;
+        for (const auto& group : rule.groups) {
+            if (!std::all_of(group.begin(), group.end(), [&](int c) { return ok(c) && !value(c).empty(); })) continue;
+            std::vector<std::string> key;
+            for (int c : group) key.push_back(value(c));
+            if (std::find(seen.begin(), seen.end(), key) != seen.end())
+                errors.push_back({record, group.front(), rule.message});
+            else
+                seen.push_back(std::move(key));
+        }
+    }
+
+    // Values the XML leaves out: said as warnings, so the file is still made.
+    for (int number = 1; number <= m_form.fieldCount(); ++number) {
+        const Column& column = m_form.column(number);
+        if (!ok(number) || value(number).empty()) continue;
+        if (column.zeroNotWritten && value(number) == "0") errors.push_back({record, number, kZeroNotWritten});
+        if (column.phone && !PhoneNumberWritten(value(number))) errors.push_back({record, number, kPhoneNotWritten});
     }
     return true;
 }
 
-void ZqCRecordChecker::checkGroup(const std::vector<int>& rows,
-                                  const std::vector<const std::vector<std::string>*>& fields,
-                                  std::vector<ConvError>& errors) const {
-    int grouping = m_form.groupingColumn();
-    if (m_form.groupLimit && rows.size() > static_cast<std::size_t>(m_form.groupLimit))
-        errors.push_back({rows[static_cast<size_t>(m_form.groupLimit)], grouping, m_form.groupLimitMessage});
-    for (std::size_t r = 1; r < rows.size(); ++r) {
+std::size_t ZqCRecordChecker::checkGroup(const std::vector<int>& rows,
+                                         const std::vector<const std::vector<std::string>*>& fields,
+                                         std::vector<ConvError>& errors) const {
+    std::size_t kept = rows.size();
+    if (m_form.groupLimit && rows.size() > static_cast<std::size_t>(m_form.groupLimit)) {
+        int column = m_form.groupingColumn() ? m_form.groupingColumn() : m_form.groupBy.front();
+        errors.push_back({rows[static_cast<size_t>(m_form.groupLimit)], column, m_form.groupLimitMessage});
+        if (conv::CodeOfMessage(m_form.groupLimitMessage).back() == 'W') kept = static_cast<std::size_t>(m_form.groupLimit);
+    }
+    for (std::size_t r = 1; r < kept; ++r) {
         for (int number = 1; number <= m_form.fieldCount(); ++number) {
-            if (!m_form.column(number).perFile) continue;
+            const Column& column = m_form.column(number);
+            if (!column.perFile) continue;
             auto index = static_cast<size_t>(number - 1);
             if ((*fields[r])[index] != (*fields[0])[index])
-                errors.push_back({rows[r], number, m_form.groupConflictMessage});
+                errors.push_back({rows[r], number, column.conflictMessage ? column.conflictMessage : m_form.groupConflictMessage});
         }
     }
+    return kept;
 }

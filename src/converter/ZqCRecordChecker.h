@@ -12,6 +12,10 @@ struct ConvError {
     int message;  // the message number; its converter code is reported
 };
 
+// Whether a telephone number reads as area code, exchange and subscriber number, so that it can be
+// written.
+bool PhoneNumberWritten(const std::string& value);
+
 class ZqCRecordChecker {
 public:
     explicit ZqCRecordChecker(const conv::FormTable& form) : m_form(form) {}
@@ -23,8 +27,10 @@ public:
 
     // The checks across the records of one delivery file: the number of records under one
     // grouping code and the items that must be equal within it. `rows` are the record numbers.
-    void checkGroup(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
-                    std::vector<ConvError>& errors) const;
+    // Records beyond a limit whose message is a warning stay out of the file: the number of
+    // records the file keeps.
+    std::size_t checkGroup(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
+                           std::vector<ConvError>& errors) const;
 
 private:
     int checkColumn(int number, const std::string& value) const;

@@ -1,16 +1,13 @@
 #include "converter/ZqCXmlWriter.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "converter/ZqCCharacterRules.h"
+#include "converter/ZqCRecordChecker.h"
 #include "utility/ServiceHost.h"
 
 namespace {
-
-void twoDigits(std::string& out, const std::string& value) {
-    if (value.size() < 2) out += '0';
-    out += value;
-}
 
 }  // namespace
 
@@ -26,13 +23,8 @@ void AppendEscaped(std::string& out, const std::string& utf8) {
     }
 }
 
-int ZqCXmlWriter::dateColumn(const conv::DateGroup& date) {
-    int first = std::min(date.year, date.month);
-    return date.day ? std::min(first, date.day) : first;
-}
-
 ZqCXmlWriter::ZqCXmlWriter(const conv::FormTable& form) : m_form(form), m_dateAt(static_cast<size_t>(form.fieldCount() + 1), -1) {
-    for (std::size_t d = 0; d < form.dates.size(); ++d) m_dateAt[static_cast<size_t>(dateColumn(form.dates[d]))] = static_cast<int>(d);
+    for (std::size_t d = 0; d < form.dates.size(); ++d) m_dateAt[static_cast<size_t>(conv::DateColumn(form.dates[d]))] = static_cast<int>(d);
 }
 
 void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields, int number) const {
@@ -40,16 +32,22 @@ void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields
     std::string text;
     if (int d = m_dateAt[static_cast<size_t>(number)]; d >= 0) {
         const conv::DateGroup& date = m_form.dates[static_cast<size_t>(d)];
-        if (value(date.year).empty()) return;
-        text = value(date.year) + '-';
-        twoDigits(text, value(date.month));
-        if (date.day) {
-            text += '-';
-            twoDigits(text, value(date.day));
-        }
+        // The checks have passed every date, so a date that does not read is an empty one.
+        auto ymd = conv::DateOf(date, fields);
+        if (!ymd) return;
+        char buffer[32];
+        if (date.day)
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", ymd->year, ymd->month, ymd->day);
+        else if (date.month)
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d", ymd->year, ymd->month);
+        else
+            std::snprintf(buffer, sizeof buffer, "%04d", ymd->year);
+        text = buffer;
     } else {
         const conv::Column& column = m_form.column(number);
         if (column.role != conv::Role::Item || value(number).empty()) return;
+        if (column.zeroNotWritten && value(number) == "0") return;
+        if (column.phone && !PhoneNumberWritten(value(number))) return;
         if (column.xml == conv::XmlType::Integer) {
             const std::string& raw = value(number);
             bool negative = raw[0] == '-';

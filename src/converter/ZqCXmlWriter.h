@@ -19,9 +19,6 @@ public:
     // `rows` are the checked fields (CP932) of the file's records, in order. UTF-8 XML.
     std::string write(const XmlHeader& header, const std::vector<const std::vector<std::string>*>& rows) const;
 
-    // The column whose element a date is written as (its first column).
-    static int dateColumn(const conv::DateGroup& date);
-
 private:
     void item(std::string& out, const std::vector<std::string>& fields, int number) const;
 

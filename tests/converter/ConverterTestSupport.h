@@ -74,6 +74,12 @@ inline std::filesystem::path propertyFolder() {
 std::vector<std::string> lifeRecord();
 std::vector<std::string> earthquakeRecord();
 std::vector<std::string> donationReceiptRecord();
+std::vector<std::string> donationDeductionRecord();
+std::vector<std::string> nationalPensionRecord();
+std::vector<std::string> mutualAidRecord();
+std::vector<std::string> tradeReportRecord();
+std::vector<std::string> tradeReportSecondRecord();
+std::vector<std::string> loanBalanceRecord();
 std::string join(const std::vector<std::string>& fields);
 
 // xmllint's verdict on the XML against the schema file; empty when valid, else its messages.

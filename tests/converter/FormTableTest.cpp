@@ -1,6 +1,7 @@
 // The forms' tables and the property files written from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ConverterTestSupport.h"
@@ -57,17 +58,31 @@ TEST(FormTable, EveryRuleHasItsMessageAndEveryElementItsOwnCode) {
         }
         auto inRange = [&](int number) { return number >= 1 && number <= form->fieldCount(); };
         for (const auto& date : form->dates) {
-            EXPECT_TRUE(inRange(date.year) && inRange(date.month) && (!date.day || inRange(date.day))) << date.caption;
+            EXPECT_TRUE(inRange(date.year) && (!date.month || inRange(date.month)) && (!date.day || inRange(date.day)) &&
+                        (date.era <= 0 || inRange(date.era)))
+                << date.caption;
             EXPECT_EQ(form->column(date.year).role, conv::Role::DatePart) << date.caption;
         }
         for (const auto& period : form->periods) {
             EXPECT_LT(static_cast<size_t>(period.from), form->dates.size());
             EXPECT_LT(static_cast<size_t>(period.to), form->dates.size());
         }
-        for (const auto& condition : form->conditions) EXPECT_TRUE(inRange(condition.column) && inRange(condition.whenColumn));
+        for (const auto& condition : form->conditions) {
+            EXPECT_FALSE(condition.columns.empty() || condition.when.empty());
+            EXPECT_TRUE(std::all_of(condition.columns.begin(), condition.columns.end(), inRange));
+            EXPECT_TRUE(std::all_of(condition.when.begin(), condition.when.end(), inRange));
+            EXPECT_NO_THROW(conv::CodeOfMessage(condition.message));
+        }
+        for (const auto& sum : form->sums) {
+            EXPECT_TRUE(inRange(sum.total) && std::all_of(sum.plus.begin(), sum.plus.end(), inRange) &&
+                        std::all_of(sum.minus.begin(), sum.minus.end(), inRange));
+            EXPECT_NO_THROW(conv::CodeOfMessage(sum.message));
+        }
+        for (const auto& rule : form->distinct)
+            for (const auto& group : rule.groups) EXPECT_TRUE(std::all_of(group.begin(), group.end(), inRange));
         EXPECT_TRUE(inRange(form->idColumn) && inRange(form->contractorColumn));
         if (form->groupLimit) {
-            EXPECT_NE(form->groupingColumn(), 0);
+            EXPECT_TRUE(form->groupingColumn() != 0 || !form->groupBy.empty());
         }
     }
 }
@@ -79,4 +94,42 @@ TEST(FormTable, NamesTheConverterCodeOfAMessage) {
     EXPECT_EQ(conv::CodeOfMessage(142), "HCD6089W");
     EXPECT_THROW(conv::CodeOfMessage(63), std::logic_error);
     EXPECT_THROW(conv::MaxCharsMessage(7), std::logic_error);
+}
+
+// Era dates read as Gregorian ones through the era table; a date must lie within its era.
+TEST(FormTable, ReadsEraDatesAsGregorianDates) {
+    using conv::DateGroup;
+    const DateGroup gregorian{"g", 1, 2, 3};
+    const DateGroup era{"e", 2, 3, 4, false, 1};
+    const DateGroup code{"c", 1, 2, 3, false, conv::kEraInYear};
+    const DateGroup year{"y", 2, 0, 0, false, 1};
+    struct Case {
+        const DateGroup* date;
+        std::vector<std::string> fields;
+        std::optional<conv::Ymd> ymd;
+        bool withinEra;
+    };
+    const std::vector<Case> cases = {
+        {&gregorian, {"2024", "2", "29"}, conv::Ymd{2024, 2, 29}, true},
+        {&era, {"5", "6", "4", "1"}, conv::Ymd{2024, 4, 1}, true},
+        {&era, {"4", "31", "4", "30"}, conv::Ymd{2019, 4, 30}, true},
+        {&era, {"4", "31", "5", "1"}, conv::Ymd{2019, 5, 1}, false},
+        {&era, {"5", "1", "4", "30"}, conv::Ymd{2019, 4, 30}, false},
+        {&era, {"3", "64", "1", "7"}, conv::Ymd{1989, 1, 7}, true},
+        {&era, {"9", "1", "1", "1"}, std::nullopt, false},
+        {&era, {"0", "1", "1", "1"}, std::nullopt, false},
+        {&code, {"502", "7", "15"}, conv::Ymd{2020, 7, 15}, true},
+        {&code, {"52", "7", "15"}, std::nullopt, false},
+        {&year, {"5", "1"}, conv::Ymd{2019, 0, 0}, true},
+        {&year, {"4", "31"}, conv::Ymd{2019, 0, 0}, true},
+        {&year, {"4", "32"}, conv::Ymd{2020, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.front() + "," + c.fields[1]);
+        auto ymd = conv::DateOf(*c.date, c.fields);
+        EXPECT_EQ(ymd, c.ymd);
+        if (ymd) {
+            EXPECT_EQ(conv::WithinEra(*c.date, c.fields, *ymd), c.withinEra);
+        }
+    }
 }

@@ -1,0 +1,142 @@
+// The CSV road end to end: a file of 10,000 life-insurance certificates converted by the engine,
+// then signed with an RSA-2048 file certificate and written with its result CSV by the save run,
+// set beside what `openssl speed` reaches for bare RSA-2048 signatures on the same machine. The
+// road is expected to reach 80% of it: conversion, XML handling and writing must cost little
+// beside the signatures.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ConverterTestSupport.h"
+#include "controller/ZqCProgressObserver.h"
+#include "controller/ZqCRezodeCtrl.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+constexpr int kCertificates = 10000;
+double g_certificatesPerSecond = 0;
+
+std::filesystem::path MakeCertificateFile(const std::filesystem::path& folder) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -86400);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400L * 365);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("bench"), -1, -1, 0);
+    X509_set_issuer_name(cert, X509_get_subject_name(cert));
+    X509_set_pubkey(cert, key);
+    X509_sign(cert, key, EVP_sha256());
+    PKCS12* p12 = PKCS12_create("bench", nullptr, key, cert, nullptr, 0, 0, 0, 0, 0);
+    std::filesystem::path path = folder / "bench.p12";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    i2d_PKCS12_fp(file, p12);
+    std::fclose(file);
+    PKCS12_free(p12);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return path;
+}
+
+// The progress dialog's part: it is told when each job ends.
+class EndWatcher : public platform::MessageTarget {
+public:
+    platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM) override {
+        if (msg == WM_PROGRESS_END || msg == WM_SIGN_ERROR_END) end = static_cast<int>(msg == WM_PROGRESS_END ? wParam : 6);
+        return 0;
+    }
+    // Serves the notices until the job has ended; its end status.
+    int wait() {
+        while (end < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        int result = end;
+        end = -1;
+        return result;
+    }
+    int end = -1;
+};
+
+void BM_CsvRoad(benchmark::State& state) {
+    testing_support::TempFolder folder;
+    std::filesystem::path pkcs12 = MakeCertificateFile(folder.path());
+    std::filesystem::path csv = folder.path() / "input.csv";
+    std::string bytes;
+    for (int i = 0; i < kCertificates; ++i) {
+        auto fields = converter_test::lifeRecord();
+        fields[3] = "P" + std::to_string(i + 1);
+        bytes += converter_test::join(fields) + "\r\n";
+    }
+    testing_support::WriteFile(csv, bytes);
+    platform::Folders::overrideExecutableFolder(converter_test::propertyFolder().parent_path());
+
+    for (auto _ : state) {
+        std::filesystem::path out = folder.path() / "out";
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+        auto started = std::chrono::steady_clock::now();
+        EndWatcher watcher;
+        ZqCProgressObserver observer;
+        observer.m_hWnd = &watcher;
+        ZqCRezodeCtrl ctrl(REZODE_KIND_DEDUCTION);
+        ctrl.addProgressObserver(&observer);
+        ctrl.setCommonData({{1, "0"}, {2, "1"}, {3, "0"}, {8, csv.string()}});
+        if (!ctrl.convertCSVFileToSignedXML() || watcher.wait() != 2) {
+            state.SkipWithError("conversion failed");
+            break;
+        }
+        ErrorInfo unused;
+        if (!ctrl.outputSignedXMLFile({{410, "1"}, {412, pkcs12.string()}, {413, "bench"}, {414, out.string()}}, unused) ||
+            watcher.wait() != 2) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        g_certificatesPerSecond = kCertificates / seconds;
+    }
+    state.counters["certificates/s"] = g_certificatesPerSecond;
+}
+BENCHMARK(BM_CsvRoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// RSA-2048 signs per second from `openssl speed -mr`: its "+F2:…:2048:<sign>:<verify>" line.
+double OpensslRsa2048SignsPerSecond() {
+    QProcess process;
+    process.start(QStringLiteral("openssl"),
+                  {QStringLiteral("speed"), QStringLiteral("-mr"), QStringLiteral("-seconds"), QStringLiteral("3"),
+                   QStringLiteral("rsa2048")});
+    if (!process.waitForFinished(120000)) return 0;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        QStringList fields = line.trimmed().split(QLatin1Char(':'));
+        if (fields.size() >= 5 && fields[0] == QLatin1String("+F2") && fields[2] == QLatin1String("2048")) {
+            double value = fields[3].toDouble();
+            return value >= 1 ? value : value > 0 ? 1.0 / value : 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing_support::SetUpTestProcessEnvironment();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double reference = OpensslRsa2048SignsPerSecond();
+    std::printf("CSV road: %.1f certificates/s; openssl speed rsa2048: %.1f signs/s; %.0f%% (target 80%%)\n",
+                g_certificatesPerSecond, reference, reference > 0 ? 100.0 * g_certificatesPerSecond / reference : 0.0);
+    std::error_code ec;
+    std::filesystem::remove_all(testing_support::TestRoot(), ec);
+    return 0;
+}

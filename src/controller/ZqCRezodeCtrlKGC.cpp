@@ -1,0 +1,85 @@
+#include "controller/ZqCRezodeCtrlKGC.h"
+
+#include <stdexcept>
+
+#include "module/ZqCXMLConverterKGC.h"
+#include "platform/Cp932.h"
+#include "utility/ErrorTrace.h"
+#include "utility/ZqCUtil.h"
+
+namespace {
+
+constexpr int kScreenSalarySlip = 30;
+
+}  // namespace
+
+ZqCRezodeCtrlKGC::ZqCRezodeCtrlKGC(int kind) : ZqCRezodeCtrl(kind) {}
+
+bool ZqCRezodeCtrlKGC::verifyDeductionData(int screenKind, DataKeyMap& items, ErrorInfo& error) {
+    try {
+        ZqCDataValidator* validator = m_ValidatorFactory.getValidator(screenKind);
+        DataKeyMap page = items;
+        if (screenKind == kScreenSalarySlip) {
+            DataKeyMap common;
+            m_Module.GetCommonData(common);
+            page.insert(common.begin(), common.end());  // an item typed on the page wins
+        }
+        return validator->verify(page, error);
+    } catch (const std::logic_error& e) {
+        SetErrorKind(ERRKIND_FAILURE, 0);
+        PushErrorTrace(e.what(), 0);
+        ShowSystemError();
+    } catch (...) {
+        SetErrorKind(ERRKIND_FAILURE, 0);
+        PushErrorTrace("例外発生"_mb, 0);
+        ShowSystemError();
+    }
+    return false;
+}
+
+bool ZqCRezodeCtrlKGC::commit(int index) {
+    m_CurrentIndex = index;
+    try {
+        DataKeyMap record;
+        m_Module.GetDeductionCert(static_cast<unsigned>(index), record);
+        DataKeyMap common;
+        m_Module.GetCommonData(common);
+        record.insert(common.begin(), common.end());
+        std::u16string xml;
+        ZqCXMLConverterKGC(record).convertToXML(xml);
+        auto text = platform::Cp932::fromUtf16(xml);
+        if (!text) {
+            SetErrorKind(ERRKIND_FAILURE, 0);
+            PushErrorTrace("SYSTEMERROR:源泉徴収票のXMLを変換できません。"_mb, 0);
+            return false;
+        }
+        return m_Module.UpsertXML(index, *text, std::nullopt);
+    } catch (const std::logic_error& e) {
+        SetErrorKind(ERRKIND_FAILURE, 0);
+        PushErrorTrace(e.what(), 0);
+    } catch (...) {
+        SetErrorKind(ERRKIND_FAILURE, 0);
+        PushErrorTrace("例外発生"_mb, 0);
+    }
+    return false;
+}
+
+int ZqCRezodeCtrlKGC::getFormVersion() {
+    DataKeyMap common;
+    m_Module.GetCommonData(common);
+    if (ZqCUtil::IsEraYearInRange(common, 4, 28, 4, 29)) return 1;
+    if (isTaxYearH30ToR1(common)) return 2;
+    if (isTaxYearR2ToR3(common)) return 3;
+    if (isTaxYearR4(common)) return 4;
+    if (isTaxYearR5OrLater(common)) return 5;
+    return 0;
+}
+
+void ZqCRezodeCtrlKGC::getCertificateID(int, const DataKeyMap& record, std::string& out) {
+    out = record.at(760);
+}
+
+void ZqCRezodeCtrlKGC::getContractorName(int, const DataKeyMap& record, std::string& out) {
+    const std::string& name = record.at(757);
+    out = name.empty() ? "-" : name;
+}

@@ -1,0 +1,422 @@
+// The controller's roads with the real converter engine and a real signer: a CSV file converted
+// and saved as signed delivery files with their result CSV, commits of typed-in certificates and
+// salary slips, and the runs that must leave the output folder exactly as they found it.
+#include <sys/stat.h>
+
+#include <QString>
+#include <filesystem>
+
+#include "ControllerTestSupport.h"
+#include "ConverterTestSupport.h"
+#include "SigningFixtures.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Settings.h"
+#include "support/TestEnvironment.h"
+#include "utility/ConverterErrorTable.h"
+#include "utility/ZqCMsgDic.h"
+#include "utility/ZqCXMLValidator.h"
+
+using namespace controller_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPassword = "Qz-7f!controller";
+const char* const kKyotsu = "http://www.pelmo.example/XSD/kyotsu";
+
+// One key and its PKCS#12 file for the whole suite.
+struct Signing {
+    testing_support::TempFolder folder;
+    signing_test::Credential credential;
+    fs::path pkcs12;
+    Signing() {
+        // Valid over the pinned date of the tests as well as today.
+        credential =
+            signing_test::MakeCredential(folder.path(), "issuer", signing_test::KeyKind::Rsa, -3650, 3650);
+        pkcs12 = signing_test::MakePkcs12(folder.path(), "issuer", credential, kPassword);
+    }
+};
+
+const Signing& signing() {
+    static Signing s;
+    return s;
+}
+
+// A CSV-file kind of the insurance and donation family.
+struct CsvKind {
+    const char* name;
+    std::string item1;
+    std::vector<std::string> (*record)();
+    std::size_t idField;
+    const char* root;
+    const char* schema;
+    const char* documentName;  // UTF-8
+    std::size_t contractorField;
+};
+
+const std::vector<CsvKind>& csvKinds() {
+    static const std::vector<CsvKind> kinds = {
+        {"life insurance", "0", converter_test::lifeRecord, 3, "LFI001", "LFI001-001.xsd",
+         "生命保険料控除証明書", 6},
+        {"earthquake insurance", "1", converter_test::earthquakeRecord, 2, "EQI002", "EQI002-001.xsd",
+         "地震保険料控除証明書", 4},
+        {"donation receipt", "2", converter_test::donationReceiptRecord, 2, "DNR003", "DNR003-001.xsd",
+         "寄附金受領証明書", 3},
+    };
+    return kinds;
+}
+
+std::string csvFile(const CsvKind& kind, int records) {
+    std::string bytes;
+    for (int i = 0; i < records; ++i) {
+        auto fields = kind.record();
+        fields[kind.idField] = "ID" + std::to_string(i + 1);
+        bytes += converter_test::join(fields) + "\r\n";
+    }
+    return bytes;
+}
+
+std::string cp932(const char* utf8) {
+    return platform::Cp932::fromUtf8(utf8).value();
+}
+std::string utf8(const std::string& cp932Text) {
+    return platform::Cp932::toUtf8(cp932Text);
+}
+
+class Roads : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_temp.path() / "machine.ini");
+        platform::Clock::setSource([] { return std::chrono::system_clock::from_time_t(1727740800); });
+        fs::create_directories(m_out);
+    }
+    void TearDown() override {
+        platform::Clock::setSource({});
+        ControllerTest::TearDown();
+    }
+
+    DataKeyMap csvCommon(const CsvKind& kind, const std::string& bytes) {
+        fs::path csv = m_temp.path() / "input.csv";
+        testing_support::WriteFile(csv, bytes);
+        return {{1, kind.item1}, {2, "1"}, {3, "0"}, {8, csv.string()}};
+    }
+
+    DataKeyMap signParams(const std::string& password = kPassword) {
+        return {{410, "1"}, {412, signing().pkcs12.string()}, {413, password}, {414, m_out.string()}};
+    }
+
+    template <typename H>
+    void convert(H& h, const DataKeyMap& common) {
+        h.ctrl->setCommonData(common);
+        ASSERT_TRUE(h.ctrl->convertCSVFileToSignedXML());
+        ASSERT_TRUE(h.dialog.waitForEnd());
+    }
+
+    template <typename H>
+    void save(H& h, const DataKeyMap& params) {
+        h.dialog.notices.clear();
+        ErrorInfo unused;
+        ASSERT_TRUE(h.ctrl->outputSignedXMLFile(params, unused));
+        ASSERT_TRUE(h.dialog.waitForEnd());
+    }
+
+    // Three life-insurance certificates converted, ready to save.
+    std::unique_ptr<Harness<>> convertedLife() {
+        auto h = std::make_unique<Harness<>>(REZODE_KIND_DEDUCTION);
+        convert(*h, csvCommon(csvKinds()[0], csvFile(csvKinds()[0], 3)));
+        return h;
+    }
+
+    fs::path outFile(const CsvKind& kind, int n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", n);
+        return m_out / (std::string(kind.documentName) + "_" + number + ".xml");
+    }
+
+    testing_support::TempFolder m_temp;
+    fs::path m_out = m_temp.path() / "out";
+};
+
+TEST_F(Roads, ACsvFileOfEachKindConvertsAndSavesAsSignedFilesWithTheirResultCsv) {
+    for (const CsvKind& kind : csvKinds()) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        Harness<> h(REZODE_KIND_DEDUCTION);
+        convert(h, csvCommon(kind, csvFile(kind, 3)));
+        ASSERT_FALSE(h.dialog.notices.empty());
+        EXPECT_EQ(h.dialog.notices.front(), (Notice{WM_PROGRESS_START, 0, 0}));
+        EXPECT_EQ(h.dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
+        ASSERT_GE(h.dialog.notices.size(), 3u);
+        EXPECT_EQ(h.dialog.notices[h.dialog.notices.size() - 2], (Notice{WM_PROGRESS_NOTIFY, 3, 3}));
+
+        save(h, signParams());
+        EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
+                                                         {WM_PROGRESS_NOTIFY, 1, 3},
+                                                         {WM_PROGRESS_NOTIFY, 2, 3},
+                                                         {WM_PROGRESS_NOTIFY, 3, 3},
+                                                         {WM_PROGRESS_END, 2, 0}}));
+        h.ctrl.reset();  // joins the worker
+
+        std::string expectedCsv;
+        for (int n = 1; n <= 3; ++n) {
+            fs::path file = outFile(kind, n);
+            ASSERT_TRUE(fs::exists(file)) << file;
+            EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
+                                                         std::string(kKyotsu) + ":" + kind.root));
+            EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
+                                                     converter_test::propertyFolder() / kind.schema),
+                      "");
+            ZqCXMLValidator validator;
+            EXPECT_EQ(validator.xercesSAX2Validate(
+                          file.u16string(), (converter_test::propertyFolder() / kind.schema).u16string()),
+                      ZqCXMLValidator::VALID);
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", n);
+            expectedCsv += cp932(("\"" + std::string(number) + "\",\"ID" + std::to_string(n) + "\",\"" +
+                                  utf8(kind.record()[kind.contractorField]) + "\",\"" +
+                                  file.filename().string() + "\"\r\n")
+                                     .c_str());
+        }
+        fs::path resultCsv = m_out / "保存結果_20241001090000.csv";
+        ASSERT_TRUE(fs::exists(resultCsv));
+        EXPECT_EQ(testing_support::ReadFile(resultCsv), expectedCsv);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_out), fs::directory_iterator()), 4);
+    }
+}
+
+TEST_F(Roads, AFileWithErrorsFillsTheCsvErrorList) {
+    const CsvKind& life = csvKinds()[0];
+    auto broken = life.record();
+    broken[6] = "";
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    convert(h, csvCommon(life, csvFile(life, 1) + converter_test::join(broken) + "\r\n"));
+    EXPECT_EQ(h.dialog.milestones(),
+              (std::vector<Notice>{{WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_END, 4, 0}}));
+
+    std::vector<CSVFileError> errors;
+    h.ctrl->getBatchConvertionXMLError(errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(utf8(errors[0].recordLabel), "2レコード目");
+    EXPECT_EQ(utf8(errors[0].columnLabel), "7カラム目");
+    EXPECT_EQ(errors[0].code, "HCD6034E");
+    std::string message;
+    ZqCMsgDic::GetMsgString(ConverterErrorMessage("HCD6034E").value(), message);
+    EXPECT_EQ(errors[0].message, message);
+    EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
+}
+
+TEST_F(Roads, ACommitOfScreenInputStoresItsXml) {
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    h.ctrl->setCommonData({{1, "2"},
+                           {2, "0"},
+                           {3, "0"},
+                           {10, cp932("サンプル市")},
+                           {18, cp932("東京都千代田区１－１")},
+                           {11, "2024"},
+                           {12, "2"},
+                           {13, "29"}});
+    ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(
+        0, {{141, "R-1"}, {142, cp932("佐藤花子")}, {143, "2"}, {146, "50000"}}));
+    ASSERT_TRUE(h.ctrl->commit(0)) << PeekErrorTrace();
+    EXPECT_EQ(h.ctrl->getCurrentIndex(), 0);
+    std::vector<std::optional<std::string>> xmls;
+    h.ctrl->module().GetAllXMLData(xmls);
+    ASSERT_EQ(xmls.size(), 1u);
+    ASSERT_TRUE(xmls[0]);
+    EXPECT_NE(xmls[0]->find("<DNR003 "), std::string::npos) << *xmls[0];
+    EXPECT_NE(xmls[0]->find("R-1"), std::string::npos);
+
+    save(h, signParams());
+    h.ctrl.reset();
+    fs::path file = m_out / "寄附金受領証明書_00001_R-1.xml";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(
+        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":DNR003"));
+    EXPECT_EQ(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv"),
+              cp932("\"00001\",\"R-1\",\"佐藤花子\",\"寄附金受領証明書_00001_R-1.xml\"\r\n"));
+}
+
+TEST_F(Roads, ASalarySlipCommitsInProcessAndSaves) {
+    Harness<ZqCRezodeCtrlKGC> h(REZODE_KIND_SALARY_SLIP);
+    h.ctrl->setCommonData({{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事")}, {748, "5"}, {749, "6"}});
+    ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, {{750, cp932("東京都")},
+                                                 {751, cp932("見本商事")},
+                                                 {752, "03"},
+                                                 {753, "1234"},
+                                                 {754, "5678"},
+                                                 {757, cp932("山田太郎")},
+                                                 {760, "S-1"}}));
+    ASSERT_TRUE(h.ctrl->commit(0)) << PeekErrorTrace();
+    EXPECT_EQ(h.ctrl->getFormVersion(), 5);
+
+    save(h, signParams());
+    h.ctrl.reset();
+    fs::path file = m_out / "給与所得の源泉徴収票_00001_S-1.xml";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(
+        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":TEG108"));
+    ZqCXMLValidator validator;
+    EXPECT_EQ(validator.xercesSAX2Validate(file.u16string(),
+                                           (converter_test::propertyFolder() / "TEG/TEG108.xsd").u16string()),
+              ZqCXMLValidator::VALID)
+        << QString::fromStdU16String(validator.schemaError()).toStdString();
+}
+
+TEST_F(Roads, CancelDuringTheSecondItemLeavesTheFolderAsItWas) {
+    auto h = convertedLife();
+    const CsvKind& life = csvKinds()[0];
+    testing_support::WriteFile(outFile(life, 1), "an older file");
+    ::chmod(outFile(life, 1).c_str(), 0640);
+    FolderSnapshot before = Snapshot(m_out);
+
+    h->dialog.hook = [&](const Notice& n) {
+        if (n.msg == WM_PROGRESS_NOTIFY && n.wParam == 1) h->ctrl->cancel();
+    };
+    save(*h, signParams());
+    EXPECT_EQ(h->dialog.notices,
+              (std::vector<Notice>{
+                  {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 3}, {WM_PROGRESS_END, 5, 0}}));
+    h->ctrl.reset();
+    EXPECT_EQ(Snapshot(m_out), before);
+}
+
+TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFolderAsItWas) {
+    struct Case {
+        int kind;
+        int message;
+    };
+    // The kind decides the message; the second item's target is a read-only file.
+    for (const Case& c : std::vector<Case>{{REZODE_KIND_DEDUCTION, 38}, {REZODE_KIND_NATIONAL_PENSION, 38}}) {
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        Harness<> h(c.kind);
+        const CsvKind& life = csvKinds()[0];
+        auto& module = h.ctrl->module();
+        for (int n = 1; n <= 3; ++n) {
+            std::string xml =
+                "<LFI001 xmlns=\"" + std::string(kKyotsu) + "\" id=\"LFI001-" + std::to_string(n) + "\"/>";
+            char line[128];
+            std::snprintf(line, sizeof line, "\"%05d\",\"P%d\",\"A\",\"f%d.xml\"", n, n, n);
+            module.AddBatchConvertResult(xml, std::string(line));
+        }
+        testing_support::WriteFile(m_out / "f1.xml", "replaced");
+        testing_support::WriteFile(m_out / "f2.xml", "read-only");
+        ::chmod((m_out / "f2.xml").c_str(), 0444);
+        FolderSnapshot before = Snapshot(m_out);
+
+        save(h, signParams());
+        EXPECT_EQ(h.dialog.notices,
+                  (std::vector<Notice>{
+                      {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 3}, {WM_SIGN_ERROR_END, 6, 0}}));
+        ErrorInfo error;
+        h.ctrl->getLastError(error);
+        EXPECT_EQ(error.msgNo, c.message);
+        EXPECT_EQ(error.itemKey, 0);
+        h.ctrl.reset();
+        EXPECT_EQ(Snapshot(m_out), before);
+        (void)life;
+    }
+}
+
+TEST_F(Roads, ASigningFailureEndsWithMessage39AndRollsBack) {
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"),
+                                           std::string("\"1\",\"a\",\"b\",\"one.xml\""));
+    h.ctrl->module().AddBatchConvertResult(std::string("<not-xml"),
+                                           std::string("\"2\",\"a\",\"b\",\"two.xml\""));
+    save(h, signParams());
+    EXPECT_EQ(h.dialog.notices.back(), (Notice{WM_SIGN_ERROR_END, 6, 0}));
+    ErrorInfo error;
+    h.ctrl->getLastError(error);
+    EXPECT_EQ(error.msgNo, 39);
+    h.ctrl.reset();
+    EXPECT_TRUE(Snapshot(m_out).empty());
+}
+
+TEST_F(Roads, ARunWithADuplicateOrOutsideNameWritesNothing) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"a.xml", "a.xml"}, {"a.xml", "../escape.xml"},       {"sub/a.xml"}, {".."}, {""},
+        {"a\x01.xml"},      {std::string(300, 'x') + ".xml"},
+    };
+    for (const auto& names : runs) {
+        SCOPED_TRACE(names.back());
+        Harness<> h(REZODE_KIND_DEDUCTION);
+        for (const std::string& name : names)
+            h.ctrl->module().AddBatchConvertResult(std::string("<A xmlns=\"x\" id=\"a\"/>"),
+                                                   "\"1\",\"a\",\"b\",\"" + name + "\"");
+        ErrorInfo unused;
+        EXPECT_FALSE(h.ctrl->outputSignedXMLFile(signParams(), unused));
+        EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_END, 4, 0}}));
+        EXPECT_NE(PeekErrorTrace(), "") << "the refusal is traced";
+        h.ctrl.reset();
+        EXPECT_TRUE(Snapshot(m_out).empty());
+        EXPECT_FALSE(fs::exists(m_temp.path() / "escape.xml"));
+        ResetErrorTraceState();
+    }
+}
+
+TEST_F(Roads, ACertificateThatCannotBeOpenedEndsWithTheSignersRecordAndKeepsThePasswordSecret) {
+    struct Case {
+        const char* name;
+        DataKeyMap params;
+        int itemKey;
+        int message;
+    };
+    DataKeyMap wrongPassword = signParams("Wrong-Secret-42");
+    const std::vector<Case> cases = {
+        {"wrong password", wrongPassword, 413, 30},
+        {"service not in the catalogue",
+         {{410, "0"}, {411, "NoSuchService"}, {414, m_out.string()}},
+         411,
+         11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = convertedLife();
+        save(*h, c.params);
+        EXPECT_EQ(h->dialog.notices, (std::vector<Notice>{{WM_SIGN_ERROR_END, 6, 0}}));
+        ErrorInfo error;
+        h->ctrl->getLastError(error);
+        EXPECT_EQ(error.itemKey, c.itemKey);
+        EXPECT_EQ(error.msgNo, c.message);
+        h->ctrl.reset();
+        EXPECT_TRUE(Snapshot(m_out).empty());
+        EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
+        ResetErrorTraceState();
+    }
+}
+
+TEST_F(Roads, AResultCsvThatCannotBeCreatedKeepsTheFilesAndTellsTheUser) {
+    auto h = convertedLife();
+    // Every name the result CSV could take is already a folder.
+    fs::create_directories(m_out / "保存結果_20241001090000.csv");
+    for (int i = 2; i <= 1000; ++i)
+        fs::create_directories(m_out / ("保存結果_20241001090000_" + std::to_string(i) + ".csv"));
+    save(*h, signParams());
+    EXPECT_EQ(h->dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
+    h->ctrl.reset();
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(outFile(csvKinds()[0], n)));
+    auto boxes = platform::MessageBoxScript::shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    std::string message7;
+    ZqCMsgDic::GetMsgString(7, message7);
+    EXPECT_EQ(boxes[0].text, message7);
+}
+
+TEST_F(Roads, AConversionOrSaveThatCannotStartStillEnds) {
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    h.ctrl->setCommonData({{1, "KGC"}, {2, "1"}});
+    EXPECT_FALSE(h.ctrl->convertCSVFileToSignedXML());
+    EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_END, 4, 0}}));
+    h.dialog.notices.clear();
+    ErrorInfo unused;
+    EXPECT_FALSE(h.ctrl->outputSignedXMLFile({{410, "2"}, {414, m_out.string()}}, unused));
+    EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_END, 4, 0}}));
+}
+
+}  // namespace
