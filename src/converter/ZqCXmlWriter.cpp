@@ -33,6 +33,8 @@ int ZqCXmlWriter::dateColumn(const conv::DateGroup& date) {
 
 ZqCXmlWriter::ZqCXmlWriter(const conv::FormTable& form) : m_form(form), m_dateAt(static_cast<size_t>(form.fieldCount() + 1), -1) {
     for (std::size_t d = 0; d < form.dates.size(); ++d) m_dateAt[static_cast<size_t>(dateColumn(form.dates[d]))] = static_cast<int>(d);
+    // Made once: every record writes them again.
+    for (int number = 0; number <= form.fieldCount(); ++number) m_elements.push_back(form.element(number));
 }
 
 void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields, int number) const {
@@ -60,7 +62,7 @@ void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields
             text = ZqCCharacterRules::toUtf8(value(number));
         }
     }
-    std::string element = m_form.element(number);
+    const std::string& element = m_elements[static_cast<size_t>(number)];
     out += '<';
     out += element;
     out += '>';
@@ -92,12 +94,16 @@ std::string ZqCXmlWriter::write(const XmlHeader& header,
     int count = m_form.fieldCount();
     for (int number = 1; number <= count; ++number)
         if (m_form.column(number).perFile) item(out, *rows.front(), number);
-    std::string record = m_form.recordElement();
+    const std::string& record = m_elements[0];
     for (const auto* fields : rows) {
-        out += '<' + record + ">\n";
+        out += '<';
+        out += record;
+        out += ">\n";
         for (int number = 1; number <= count; ++number)
             if (!m_form.column(number).perFile) item(out, *fields, number);
-        out += "</" + record + ">\n";
+        out += "</";
+        out += record;
+        out += ">\n";
     }
     out += "</";
     out += m_form.root;
