@@ -63,12 +63,14 @@ std::u16string utf8ToUtf16(const std::string& utf8) {
     char16_t* unit = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {  // most of the XML
+            *unit++ = b;
+            ++i;
+            continue;
+        }
         char32_t c;
         std::size_t length;
-        if (b < 0x80) {
-            c = b;
-            length = 1;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0) {
             c = b & 0x1F;
             length = 2;
         } else if ((b & 0xF0) == 0xE0) {

@@ -15,15 +15,22 @@ void twoDigits(std::string& out, const std::string& value) {
 }  // namespace
 
 void AppendEscaped(std::string& out, const std::string& utf8) {
-    for (char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+    // The text between the characters to escape is appended in one piece.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char* entity;
+        switch (utf8[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            default: continue;
         }
+        out.append(utf8, start, i - start);
+        out += entity;
+        start = i + 1;
     }
+    out.append(utf8, start);
 }
 
 int ZqCXmlWriter::dateColumn(const conv::DateGroup& date) {
