@@ -1,7 +1,8 @@
 // The converter engine's speed: a generated file of N records of each form, converted on the
-// engine's worker thread from the start call to the stop notice, with one delivery file (and XML)
-// per record. Reports records per second, the XML produced, the peak heap the conversion used on
-// top of what was live before it, and the process's peak resident size.
+// engine's worker thread from the start call to the stop notice and its results fetched, with one
+// delivery file (and XML) per record. Reports records per second of wall time and of the
+// process's CPU time (the rate of one core, whatever else the machine runs), the XML produced,
+// the peak heap the conversion used on top of what was live before it, and the peak resident size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -64,6 +65,14 @@ private:
     std::filesystem::path m_path;
 };
 
+// User and system time of every thread of the process.
+double cpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 ScratchFolder& scratch() {
     static ScratchFolder folder;
     return folder;
@@ -79,6 +88,7 @@ void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
     ZqCConverterEngine engine;
     std::size_t xmlBytes = 0;
     std::size_t heapPeak = 0;
+    double cpuSeconds = cpuTime();
     for (auto _ : state) {
         g_heapPeak = g_heapNow.load();
         std::size_t before = g_heapNow;
@@ -92,9 +102,11 @@ void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
         xmlBytes = 0;
         for (const auto& result : outcome.results) xmlBytes += result.xml.size() * sizeof(char16_t);
     }
+    cpuSeconds = cpuTime() - cpuSeconds;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["records/s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/cpu_s"] = static_cast<double>(records * state.iterations()) / cpuSeconds;
     state.counters["xml_MB"] = static_cast<double>(xmlBytes) / 1e6;
     state.counters["heap_peak_MB"] = static_cast<double>(heapPeak) / 1e6;
     state.counters["maxrss_MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;

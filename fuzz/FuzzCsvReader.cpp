@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the CSV reader, as a file and as one given line, and holds it to its
 // bounds: reading ends, a record keeps at most kMaxFields fields of at most kMaxFieldBytes bytes
-// and counts the rest, and it never keeps more bytes than it was given.
+// and counts the rest, and it never keeps more bytes than it was given. Bytes without a line feed
+// (or byte-order mark) are one record either way, and the two readings must agree on it.
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -38,16 +39,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ZqCCsvReader reader(in);
     CsvRecord record;
+    CsvRecord first;
     std::size_t kept = 0;
     std::size_t records = 0;
     while (reader.next(record)) {
         kept += checkRecord(record);
         if (++records > size + 1) fault("more records than bytes");
+        if (records == 1) first = record;
     }
     if (kept > size) fault("more bytes kept than read");
     if (reader.failed()) fault("a string stream that failed");
 
-    ZqCCsvReader::parseLine(bytes, record);
-    if (checkRecord(record) > size) fault("more bytes kept than given");
+    CsvRecord line;
+    ZqCCsvReader::parseLine(bytes, line);
+    if (checkRecord(line) > size) fault("more bytes kept than given");
+
+    if (size > 0 && bytes.find('\n') == std::string::npos && !reader.utf8()) {
+        if (records != 1) fault("one line read as several records");
+        bool same = first.fieldCount == line.fieldCount && first.openQuoteField == line.openQuoteField &&
+                    first.blank == line.blank && first.fields.size() == line.fields.size();
+        for (std::size_t i = 0; same && i < first.fields.size(); ++i)
+            same = first.fields[i].bytes == line.fields[i].bytes && first.fields[i].overflow == line.fields[i].overflow;
+        if (!same) fault("a file's line and a given line read differently");
+    }
     return 0;
 }
