@@ -38,18 +38,30 @@ void release(void* block) noexcept {
 }  // namespace
 
 // Every allocation of the program goes through these, so that the heap a conversion needs is measured.
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* block) noexcept { release(block); }
-void operator delete[](void* block) noexcept { release(block); }
-void operator delete(void* block, std::size_t) noexcept { release(block); }
-void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* block) noexcept {
+    release(block);
+}
+void operator delete[](void* block) noexcept {
+    release(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    release(block);
+}
 
 namespace {
 
 // A folder of its own for the generated files, removed at exit.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qxz-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
@@ -61,7 +73,7 @@ public:
     }
     const std::filesystem::path& path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
@@ -69,7 +81,9 @@ private:
 double cpuTime() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -80,7 +94,8 @@ ScratchFolder& scratch() {
 
 void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
     const auto records = static_cast<std::size_t>(state.range(0));
-    std::filesystem::path path = scratch().path() / (std::string(sample.name) + "-" + std::to_string(records) + ".csv");
+    std::filesystem::path path =
+        scratch().path() / (std::string(sample.name) + "-" + std::to_string(records) + ".csv");
     {
         std::ofstream out(path, std::ios::binary);
         for (std::size_t i = 0; i < records; ++i) out << sample.record << "\r\n";
@@ -105,7 +120,8 @@ void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
     cpuSeconds = cpuTime() - cpuSeconds;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["records/cpu_s"] = static_cast<double>(records * state.iterations()) / cpuSeconds;
     state.counters["xml_MB"] = static_cast<double>(xmlBytes) / 1e6;
     state.counters["heap_peak_MB"] = static_cast<double>(heapPeak) / 1e6;
@@ -114,7 +130,8 @@ void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
 
 const bool registered = [] {
     for (const FormSample& sample : FormSamples())
-        benchmark::RegisterBenchmark(("ConvertFile/" + std::string(sample.name)).c_str(), BM_ConvertFile, sample)
+        benchmark::RegisterBenchmark(("ConvertFile/" + std::string(sample.name)).c_str(), BM_ConvertFile,
+                                     sample)
             ->Arg(1000)
             ->Arg(ZqCConverterEngine::kMaxRecords)
             ->Unit(benchmark::kMillisecond)

@@ -34,7 +34,9 @@ inline const std::vector<FormSample>& FormSamples() {
 }
 
 // Where the engine finds the forms' schemas: the property folder of the sources.
-inline std::u16string SamplePropertyFolder() { return platform::Cp932::toUtf16(QXZ_PROPERTY_DIR); }
+inline std::u16string SamplePropertyFolder() {
+    return platform::Cp932::toUtf16(QXZ_PROPERTY_DIR);
+}
 
 // How one conversion ended, as its caller sees it.
 struct SampleOutcome {
@@ -48,7 +50,7 @@ struct SampleOutcome {
 
 // Counts the notices and lets the caller wait for the stop notice of a file conversion.
 class SampleCallback : public IBindStatusCallback {
-public:
+  public:
     HRESULT OnStartBinding() override {
         std::lock_guard lock(m_mutex);
         ++m_outcome.starts;
@@ -68,7 +70,7 @@ public:
         return m_outcome;
     }
 
-private:
+  private:
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     SampleOutcome m_outcome;
@@ -76,8 +78,9 @@ private:
 
 // Converts a CSV file (on the engine's worker thread) or the lines of a commit as the sample's form,
 // and collects the results once the stop notice has come.
-inline SampleOutcome ConvertSample(ZqCConverterEngine& engine, const FormSample& sample,
-                                   const std::variant<std::filesystem::path, std::vector<std::u16string>>& input) {
+inline SampleOutcome ConvertSample(
+    ZqCConverterEngine& engine, const FormSample& sample,
+    const std::variant<std::filesystem::path, std::vector<std::u16string>>& input) {
     ConvArguments arguments{sample.formCode, sample.formatVersion, SamplePropertyFolder(), u"viravover", u""};
     auto callback = std::make_shared<SampleCallback>();
     HRESULT call;
@@ -90,7 +93,8 @@ inline SampleOutcome ConvertSample(ZqCConverterEngine& engine, const FormSample&
     outcome.call = call;
     engine.errorText(outcome.errors);
     ZqCConverterEngine::Result result;
-    for (engine.firstResult(result.line, result.xml); !result.xml.empty(); engine.nextResult(result.line, result.xml))
+    for (engine.firstResult(result.line, result.xml); !result.xml.empty();
+         engine.nextResult(result.line, result.xml))
         outcome.results.push_back(result);
     return outcome;
 }

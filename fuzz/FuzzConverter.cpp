@@ -56,7 +56,9 @@ Fixture& fixture() {
     return instance;
 }
 
-std::string utf8(const std::u16string& text) { return platform::Cp932::toUtf8(text); }
+std::string utf8(const std::u16string& text) {
+    return platform::Cp932::toUtf8(text);
+}
 
 void checkXml(const std::string& xml) {
     xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "certificate.xml", nullptr,
@@ -85,7 +87,8 @@ bool isErrorList(std::string_view text) {
         if (!digits(at) || text.substr(at, 4) != "-HCD") return false;
         at += 4;
         std::size_t code = at;
-        if (!digits(at) || at - code != 4 || at >= text.size() || (text[at] != 'E' && text[at] != 'W')) return false;
+        if (!digits(at) || at - code != 4 || at >= text.size() || (text[at] != 'E' && text[at] != 'W'))
+            return false;
         if (++at == text.size()) return true;
         if (text[at++] != ',') return false;
     }
@@ -118,7 +121,8 @@ bool isResultLine(std::string_view line) {
 void checkOutcome(const SampleOutcome& outcome) {
     if (outcome.call != S_OK) fault("the call failed", std::to_string(outcome.call));
     if (outcome.starts != 1 || outcome.stops != 1)
-        fault("not one start and one stop notice", std::to_string(outcome.starts) + "/" + std::to_string(outcome.stops));
+        fault("not one start and one stop notice",
+              std::to_string(outcome.starts) + "/" + std::to_string(outcome.stops));
     std::string errors(outcome.errors.begin(), outcome.errors.end());
     switch (outcome.stop) {
         case E_FAIL:

@@ -23,10 +23,12 @@ std::size_t checkRecord(const CsvRecord& record) {
     std::size_t kept = 0;
     for (const CsvField& field : record.fields) {
         if (field.bytes.size() > ZqCCsvReader::kMaxFieldBytes) fault("a field beyond its limit");
-        if (field.overflow && field.bytes.size() != ZqCCsvReader::kMaxFieldBytes) fault("an overflow below the limit");
+        if (field.overflow && field.bytes.size() != ZqCCsvReader::kMaxFieldBytes)
+            fault("an overflow below the limit");
         kept += field.bytes.size();
     }
-    if (record.blank != (record.fieldCount == 1 && record.fields[0].bytes.empty())) fault("a wrong blank mark");
+    if (record.blank != (record.fieldCount == 1 && record.fields[0].bytes.empty()))
+        fault("a wrong blank mark");
     return kept;
 }
 
@@ -59,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool same = first.fieldCount == line.fieldCount && first.openQuoteField == line.openQuoteField &&
                     first.blank == line.blank && first.fields.size() == line.fields.size();
         for (std::size_t i = 0; same && i < first.fields.size(); ++i)
-            same = first.fields[i].bytes == line.fields[i].bytes && first.fields[i].overflow == line.fields[i].overflow;
+            same = first.fields[i].bytes == line.fields[i].bytes &&
+                   first.fields[i].overflow == line.fields[i].overflow;
         if (!same) fault("a file's line and a given line read differently");
     }
     return 0;

@@ -19,11 +19,13 @@ int main(int argc, char** argv) {
         std::string records = sample.record + "\r\n" + sample.record + "\r\n";
         const std::pair<const char*, std::string> seeds[] = {
             {"file", std::string(1, static_cast<char>(index)) + records},
-            {"utf8", std::string(1, static_cast<char>(index)) + "\xEF\xBB\xBF" + platform::Cp932::toUtf8(records)},
+            {"utf8",
+             std::string(1, static_cast<char>(index)) + "\xEF\xBB\xBF" + platform::Cp932::toUtf8(records)},
             {"lines", std::string(1, static_cast<char>(index | 0x80)) + records},
         };
         for (const auto& [mode, bytes] : seeds) {
-            std::ofstream out(folder / (std::string(sample.name) + "-" + mode), std::ios::binary | std::ios::trunc);
+            std::ofstream out(folder / (std::string(sample.name) + "-" + mode),
+                              std::ios::binary | std::ios::trunc);
             out << bytes;
             if (!out) {
                 std::fprintf(stderr, "cannot write the seeds into %s\n", folder.c_str());

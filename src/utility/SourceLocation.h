@@ -12,7 +12,7 @@ using SourceLocation = std::source_location;
 #include <cstdint>
 
 class SourceLocation {
-public:
+  public:
     // constexpr, not consteval: clang 14 refuses a consteval call as a default argument.
     static constexpr SourceLocation current(const char* file = __builtin_FILE(),
                                             const char* function = __builtin_FUNCTION(),
@@ -31,7 +31,7 @@ public:
     constexpr std::uint_least32_t line() const noexcept { return m_line; }
     constexpr std::uint_least32_t column() const noexcept { return m_column; }
 
-private:
+  private:
     const char* m_file = "";
     const char* m_function = "";
     std::uint_least32_t m_line = 0;
