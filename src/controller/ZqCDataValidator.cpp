@@ -207,7 +207,7 @@ bool ZqCDataValidator::verifyEraDate(const DataKeyMap& items, ErrorInfo& error) 
 }
 
 bool ZqCDataValidator::runRules(const std::vector<ValidationRule>& rules, ErrorInfo& error, const char* function,
-                                const std::string& message, std::source_location site) {
+                                const std::string& message, SourceLocation site) {
     try {
         for (const ValidationRule& rule : rules) {
             if (!rule.isError()) continue;
@@ -221,7 +221,7 @@ bool ZqCDataValidator::runRules(const std::vector<ValidationRule>& rules, ErrorI
 }
 
 bool ZqCDataValidator::reportSystemError(const char* function, const std::string& message, int result,
-                                         ErrorInfo& error, std::source_location site) {
+                                         ErrorInfo& error, SourceLocation site) {
     SetErrorKind(ERRKIND_FAILURE, 0);
     PushErrorTraceIn(function, message, result, site);
     // The code is taken first: the box and the log show the code made here, so all three agree.

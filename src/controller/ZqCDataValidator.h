@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "utility/DataKeyMap.h"
 #include "utility/ErrorInfo.h"
+#include "utility/SourceLocation.h"
 
 // One rule of a rule table: isError reads the items it captured and answers true when broken.
 struct ValidationRule {
@@ -100,12 +100,12 @@ protected:
     // a rule becomes the system-error report under the given function name and trace message.
     static bool runRules(const std::vector<ValidationRule>& rules, ErrorInfo& error, const char* function,
                          const std::string& message,
-                         std::source_location site = std::source_location::current());
+                         SourceLocation site = SourceLocation::current());
 
     // A check that failed itself: error kind 8, one trace record, the system-error box, and
     // message 1 with the same error code recorded on item 0. Always false.
     static bool reportSystemError(const char* function, const std::string& message, int result, ErrorInfo& error,
-                                  std::source_location site = std::source_location::current());
+                                  SourceLocation site = SourceLocation::current());
 
     DataKeyMap m_StoredData;
     std::string m_NameLabel;

@@ -58,16 +58,19 @@ EntryMessages entryMessages(ConvEntry entry) {
 }
 
 std::u16string utf8ToUtf16(const std::string& utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
+    // Never more code units than bytes: written in place, then cut to length.
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* unit = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {  // most of the XML
+            *unit++ = b;
+            ++i;
+            continue;
+        }
         char32_t c;
         std::size_t length;
-        if (b < 0x80) {
-            c = b;
-            length = 1;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0) {
             c = b & 0x1F;
             length = 2;
         } else if ((b & 0xF0) == 0xE0) {
@@ -81,13 +84,14 @@ std::u16string utf8ToUtf16(const std::string& utf8) {
             c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         if (c >= 0x10000) {
             c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            *unit++ = static_cast<char16_t>(0xD800 + (c >> 10));
+            *unit++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         } else {
-            out += static_cast<char16_t>(c);
+            *unit++ = static_cast<char16_t>(c);
         }
         i += length;
     }
+    out.resize(static_cast<std::size_t>(unit - out.data()));
     return out;
 }
 
@@ -365,7 +369,8 @@ private:
             std::vector<const std::vector<std::string>*> fileRows;
             for (std::size_t r : file) fileRows.push_back(&rows[r]);
             bool perContractor = grouping ? !first[static_cast<size_t>(grouping - 1)].empty() : !form->groupBy.empty();
-            auto column = [&](int n) { return n ? first[static_cast<size_t>(n - 1)] : std::string(); };
+            // Checked values hold only characters the writer's table knows: no codec call per file.
+            auto column = [&](int n) { return n ? ZqCCharacterRules::toUtf8(first[static_cast<size_t>(n - 1)]) : std::string(); };
             std::string line;
             appendQuoted(line, number);
             line += ',';
@@ -373,8 +378,8 @@ private:
             line += ',';
             appendQuoted(line, column(form->contractorColumn));
             line += ',';
-            appendQuoted(line, *platform::Cp932::fromUtf8(std::string(form->fileTitle) + "_" + number + ".xml"));
-            m_results.push_back({platform::Cp932::toUtf16(line), utf8ToUtf16(writer.write(header, fileRows))});
+            appendQuoted(line, std::string(form->fileTitle) + "_" + number + ".xml");
+            m_results.push_back({utf8ToUtf16(line), utf8ToUtf16(writer.write(header, fileRows))});
         }
     }
 

@@ -47,6 +47,24 @@ public:
         return false;
     }
 
+    // Takes the bytes from `p` up to the next one that means something in the current state (a
+    // quote inside quotes; a separator or line end outside them) as they stand; how many it took.
+    std::size_t run(const char* p, const char* end) {
+        const char* stop;
+        if (m_state == State::Quoted)
+            stop = std::find(p, end, '"');
+        else if (m_state == State::Unquoted)
+            stop = std::find_if(p, end, [](char c) { return c == ',' || c == '\n' || c == '\r'; });
+        else
+            return 0;
+        auto length = static_cast<std::size_t>(stop - p);
+        if (length) {
+            m_any = true;
+            append(p, length);
+        }
+        return length;
+    }
+
     // The end of the input; false when it held nothing since the last record.
     bool finish() {
         if (!m_any) return false;
@@ -81,12 +99,12 @@ private:
         }
     }
 
-    void append(char c) {
+    void append(char c) { append(&c, 1); }
+    void append(const char* bytes, std::size_t length) {
         if (m_record.fieldCount >= ZqCCsvReader::kMaxFields) return;
-        if (m_field.bytes.size() < ZqCCsvReader::kMaxFieldBytes)
-            m_field.bytes.push_back(c);
-        else
-            m_field.overflow = true;
+        std::size_t room = ZqCCsvReader::kMaxFieldBytes - m_field.bytes.size();
+        if (length > room) m_field.overflow = true;
+        m_field.bytes.append(bytes, std::min(length, room));
     }
 
     void endField() {
@@ -134,7 +152,8 @@ bool ZqCCsvReader::next(CsvRecord& record) {
     Parser parser(record, false);
     while (fill()) {
         while (m_pos < m_end) {
-            if (parser.feed(m_buffer[m_pos++])) return true;
+            m_pos += parser.run(m_buffer.data() + m_pos, m_buffer.data() + m_end);
+            if (m_pos < m_end && parser.feed(m_buffer[m_pos++])) return true;
         }
     }
     return parser.finish();
@@ -142,7 +161,10 @@ bool ZqCCsvReader::next(CsvRecord& record) {
 
 void ZqCCsvReader::parseLine(std::string_view line, CsvRecord& record) {
     Parser parser(record, true);
-    for (char c : line) parser.feed(c);
+    for (std::size_t pos = 0; pos < line.size();) {
+        pos += parser.run(line.data() + pos, line.data() + line.size());
+        if (pos < line.size()) parser.feed(line[pos++]);
+    }
     parser.endRecord();
 }
 

@@ -12,19 +12,28 @@ namespace {
 }  // namespace
 
 void AppendEscaped(std::string& out, const std::string& utf8) {
-    for (char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+    // The text between the characters to escape is appended in one piece.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char* entity;
+        switch (utf8[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            default: continue;
         }
+        out.append(utf8, start, i - start);
+        out += entity;
+        start = i + 1;
     }
+    out.append(utf8, start);
 }
 
 ZqCXmlWriter::ZqCXmlWriter(const conv::FormTable& form) : m_form(form), m_dateAt(static_cast<size_t>(form.fieldCount() + 1), -1) {
     for (std::size_t d = 0; d < form.dates.size(); ++d) m_dateAt[static_cast<size_t>(conv::DateColumn(form.dates[d]))] = static_cast<int>(d);
+    // Made once: every record writes them again.
+    for (int number = 0; number <= form.fieldCount(); ++number) m_elements.push_back(form.element(number));
 }
 
 void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields, int number) const {
@@ -58,7 +67,7 @@ void ZqCXmlWriter::item(std::string& out, const std::vector<std::string>& fields
             text = ZqCCharacterRules::toUtf8(value(number));
         }
     }
-    std::string element = m_form.element(number);
+    const std::string& element = m_elements[static_cast<size_t>(number)];
     out += '<';
     out += element;
     out += '>';
@@ -90,12 +99,16 @@ std::string ZqCXmlWriter::write(const XmlHeader& header,
     int count = m_form.fieldCount();
     for (int number = 1; number <= count; ++number)
         if (m_form.column(number).perFile) item(out, *rows.front(), number);
-    std::string record = m_form.recordElement();
+    const std::string& record = m_elements[0];
     for (const auto* fields : rows) {
-        out += '<' + record + ">\n";
+        out += '<';
+        out += record;
+        out += ">\n";
         for (int number = 1; number <= count; ++number)
             if (!m_form.column(number).perFile) item(out, *fields, number);
-        out += "</" + record + ">\n";
+        out += "</";
+        out += record;
+        out += ">\n";
     }
     out += "</";
     out += m_form.root;

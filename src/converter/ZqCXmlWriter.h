@@ -24,6 +24,7 @@ private:
 
     const conv::FormTable& m_form;
     std::vector<int> m_dateAt;  // per column: the date written at it, or -1
+    std::vector<std::string> m_elements;  // per column: its element code; [0] the record's element
 };
 
 // Text content and attribute values: &, <, > and " escaped.

@@ -246,12 +246,12 @@ void PushErrorTrace(const char* file, int line, const char* function, const char
     t.records.push_back(std::move(record));
 }
 
-void PushErrorTrace(const std::string& message, int result, std::source_location site) {
+void PushErrorTrace(const std::string& message, int result, SourceLocation site) {
     PushErrorTraceIn(TraceFunctionName(site.function_name()), message, result, site);
 }
 
 void PushErrorTraceIn(const std::string& function, const std::string& message, int result,
-                      std::source_location site) {
+                      SourceLocation site) {
     PushErrorTrace(site.file_name(), static_cast<int>(site.line()), function.c_str(), message.c_str(), result);
 }
 
@@ -296,7 +296,7 @@ void ShowSystemError() {
     if (activeWindow) platform::Windows::setEnabled(activeWindow, true);
 }
 
-void ReportUnexpectedException(std::source_location site) {
+void ReportUnexpectedException(SourceLocation site) {
     SetErrorKind(ERRKIND_EXCEPTION, 0);
     PushErrorTrace("予期せぬ例外が発生しました。"_mb, 0, site);
     ShowSystemError();

@@ -2,8 +2,9 @@
 // The process-wide error trace: every failure the program detects is recorded here with its source
 // positions, written to the day's log file and, when a handler decides so, shown as the system-error
 // box with a short error code. Texts are CP932.
-#include <source_location>
 #include <string>
+
+#include "utility/SourceLocation.h"
 
 enum ErrorKind {
     ERRKIND_UNKNOWN = 1,
@@ -21,10 +22,10 @@ void SetErrorKind(int kind, int result);
 void PushErrorTrace(const char* file, int line, const char* function, const char* message, int result);
 // The usual form: file, line and Class::Method are taken from the call site.
 void PushErrorTrace(const std::string& message, int result,
-                    std::source_location site = std::source_location::current());
+                    SourceLocation site = SourceLocation::current());
 // For sites that name their function text themselves.
 void PushErrorTraceIn(const std::string& function, const std::string& message, int result,
-                      std::source_location site = std::source_location::current());
+                      SourceLocation site = SourceLocation::current());
 void ShowSystemError();
 // What ShowSystemError writes to the log (the pending trace and its code), without the box: for a
 // failure whose code reaches the user in the caller's own error record.
@@ -32,7 +33,7 @@ void LogSystemError();
 void MakeErrorCode(std::string& out);
 
 // A message handler's catch-all: kind 4, the unexpected-exception record, and the box.
-void ReportUnexpectedException(std::source_location site = std::source_location::current());
+void ReportUnexpectedException(SourceLocation site = SourceLocation::current());
 
 // Lifecycle, driven by the application object.
 void ResetErrorTrace();

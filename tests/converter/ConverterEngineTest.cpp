@@ -264,6 +264,9 @@ TEST_F(ConverterEngine, EndsBadInputWithAnErrorListNeverACrash) {
     long70.push_back("x");
     std::string manyLines;
     for (int i = 0; i < 200000; ++i) manyLines += "001,\n";
+    // A file that says it is UTF-8 and then is not: a stray byte and a sequence cut short.
+    std::string brokenUtf8 = "\xEF\xBB\xBF" + platform::Cp932::toUtf8(withField3("FIELD3"));
+    brokenUtf8.replace(brokenUtf8.find("FIELD3"), 6, "a\xC3(b\xE3\x81");
     struct Case {
         const char* what;
         std::string bytes;
@@ -276,6 +279,7 @@ TEST_F(ConverterEngine, EndsBadInputWithAnErrorListNeverACrash) {
         {"NUL byte", withField3(std::string("a\0b", 3)) + "\n", "1-3-HCD6023E"},
         {"10 MB field", withField3(std::string(10 * 1024 * 1024, 'x')) + "\n", "1-3-HCD6036E"},
         {"UTF-16 file", std::string("\xFF\xFE" "0\0" "0\0" "1\0", 8), "1-0-HCD6150E"},
+        {"broken UTF-8", brokenUtf8 + "\n", "1-3-HCD6023E"},
         {"200,000 lines", manyLines, "0-0-HCD6019E"},
         {"a field of line ends", withField3("\r\n\r\n") + "\n", "1-3-HCD6023E"},
     };

@@ -56,12 +56,17 @@ TEST(CsvReader, KeepsEveryInputBounded) {
     EXPECT_EQ(record.openQuoteField, 2u);
     EXPECT_FALSE(reader.next(record));
 
-    std::istringstream huge(std::string(ZqCCsvReader::kMaxFieldBytes + 10, 'x') + ",y\n");
-    ZqCCsvReader hugeReader(huge);
-    ASSERT_TRUE(hugeReader.next(record));
-    EXPECT_TRUE(record.fields[0].overflow);
-    EXPECT_EQ(record.fields[0].bytes.size(), ZqCCsvReader::kMaxFieldBytes);
-    EXPECT_EQ(record.fields[1].bytes, "y");
+    // Plain and quoted, and longer than the reader's buffer, so that the field spans several reads.
+    const std::string hugeFields[] = {std::string(100 * 1024, 'x'), "\"" + std::string(100 * 1024, 'x') + "\"\"\""};
+    for (const std::string& hugeField : hugeFields) {
+        std::istringstream huge(hugeField + ",y\n");
+        ZqCCsvReader hugeReader(huge);
+        ASSERT_TRUE(hugeReader.next(record));
+        EXPECT_TRUE(record.fields[0].overflow);
+        EXPECT_EQ(record.fields[0].bytes, std::string(ZqCCsvReader::kMaxFieldBytes, 'x'));
+        EXPECT_EQ(record.fields[1].bytes, "y");
+        EXPECT_FALSE(hugeReader.next(record));
+    }
 
     std::istringstream wide(std::string(5000, ',') + "\n");
     ZqCCsvReader wideReader(wide);
