@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 
 #include "ControllerTestSupport.h"
 #include "ConverterTestSupport.h"
@@ -128,7 +129,8 @@ TEST_F(Controller, ACommitThatFailsKeepsTheIndexWithoutABox) {
 }
 
 // Every screen kind with a validator reaches it: the controller's verdict on a page that breaks a
-// rule is the one the screen's own validator gives.
+// rule is the one the screen's own validator gives. The three main screens that share their first
+// rule are told apart by a page past it (screen input chosen).
 TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
     struct Case {
         int kind;
@@ -145,19 +147,20 @@ TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
         {6, make<ZqCDataValidatorSD00E035_1Page>, {}},
         {7, make<ZqCDataValidatorSD00E035_2Page>, {}},
         {12, make<ZqCDataValidatorSD00D010>, {}},
-        {27, make<ZqCDataValidatorSD00A010_YEBLNC>, {}},
+        {27, make<ZqCDataValidatorSD00A010_YEBLNC>, {{2, "0"}}},
         {28, make<ZqCDataValidatorSD00A010KGC>, {}},
         {29, make<ZqCDataValidatorSD00E080>, {}},
         {30, make<ZqCDataValidatorSD00E090>, {}},
-        {31, make<ZqCDataValidatorSD00A010SH_KNH>, {}},
+        {31, make<ZqCDataValidatorSD00A010SH_KNH>, {{2, "0"}}},
         {32, make<ZqCDataValidatorSD00E100>, {}},
         {33, make<ZqCDataValidatorSD00E101>, {{890, "4"}}},
         {34, make<ZqCDataValidatorSD00E102>, {{908, "5"}}},
-        {35, make<ZqCDataValidatorSD00A010KYOUSAI_KIN>, {}},
+        {35, make<ZqCDataValidatorSD00A010KYOUSAI_KIN>, {{2, "0"}}},
         {36, make<ZqCDataValidatorSD00E110>, {}},
         {37, make<ZqCDataValidatorSD00E111>, {{1111, "x"}}},
     };
     ZqCRezodeCtrl ctrl(0);
+    std::set<std::pair<DATA_KEY, int>> distinct;  // so that a validator of another kind would show
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         DataKeyMap items = c.items, direct = c.items;
@@ -170,7 +173,9 @@ TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
         EXPECT_EQ(error.msgNo, expected.msgNo);
         EXPECT_EQ(error.text, expected.text);
         EXPECT_EQ(error.rowIndex, expected.rowIndex);
+        distinct.insert({expected.itemKey, expected.msgNo});
     }
+    EXPECT_EQ(distinct.size(), cases.size());
     EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
 }
 
