@@ -129,6 +129,9 @@ class ZqCRezodeCtrl {
     void OnStopNormalEnd();
     void OnStopWarnedEnd();
     void OnStopAbnormalEnd();
+    // A national-pension result line whose file name carries the converter's old document name,
+    // with the name of today's document in its place; any other line as it is.
+    static std::u16string renamePensionResultLine(const std::u16string& resultLine);
 
     // The converter error list.
     void SetBatchConvertionXMLError(const std::u16string& errorText);

@@ -47,19 +47,6 @@ std::string quoted(const std::string& field) {
     return out + "\"";
 }
 
-// The national-pension converter still names its files after the old document name.
-std::u16string renamePensionFile(const std::u16string& resultLine) {
-    static const std::string oldName = "国民年金保険料等控除証明書"_mb;
-    static const std::string newName = "社会保険料（国民年金保険料等）控除証明書"_mb;
-    std::vector<std::string> fields;
-    ZqCUtil::SplitCSVLine(toText(resultLine), fields);
-    if (fields.size() != 4 || fields[3].compare(0, oldName.size(), oldName) != 0) return resultLine;
-    fields[3].replace(0, oldName.size(), newName);
-    std::string line = quoted(fields[0]);
-    for (std::size_t i = 1; i < fields.size(); ++i) line += "," + quoted(fields[i]);
-    return platform::Cp932::toUtf16(line);
-}
-
 }  // namespace
 
 // ---- progress protocol
@@ -200,13 +187,28 @@ void ZqCRezodeCtrl::storeResult(const std::u16string& resultLine, const std::u16
     }
 }
 
+// The national-pension converter still names its files after the old document name; only a name
+// that begins with it is renamed, and the line is rebuilt with its quotes doubled.
+std::u16string ZqCRezodeCtrl::renamePensionResultLine(const std::u16string& resultLine) {
+    static const std::string oldName = "国民年金保険料等控除証明書"_mb;
+    static const std::string newName = "社会保険料（国民年金保険料等）控除証明書"_mb;
+    std::vector<std::string> fields;
+    ZqCUtil::SplitCSVLine(toText(resultLine), fields);
+    if (fields.size() != 4 || fields[3].compare(0, oldName.size(), oldName) != 0) return resultLine;
+    fields[3].replace(0, oldName.size(), newName);
+    std::string line = quoted(fields[0]);
+    for (std::size_t i = 1; i < fields.size(); ++i) line += "," + quoted(fields[i]);
+    return platform::Cp932::toUtf16(line);
+}
+
 void ZqCRezodeCtrl::stopNormalEnd(ICDCCsvConvXML& converter, bool renamePensionFiles) {
     int method = getInputMethod();
     std::u16string line, xml;
     check(converter.GetFirstResult(line, xml));
     if (method == 1 || method == 0) {
         while (!xml.empty()) {
-            storeResult(renamePensionFiles && method == 1 ? renamePensionFile(line) : line, xml, method == 0);
+            storeResult(renamePensionFiles && method == 1 ? renamePensionResultLine(line) : line, xml,
+                        method == 0);
             check(converter.GetNextResult(line, xml));
         }
     }

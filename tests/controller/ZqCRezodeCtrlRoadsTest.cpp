@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 
 #include "ControllerTestSupport.h"
@@ -43,38 +44,100 @@ const Signing& signing() {
     return s;
 }
 
-// A CSV-file kind of the insurance and donation family.
+// A converter kind as a CSV file: the controller kind and the main screen's document code that
+// run it, a valid record, where its id, contractor and grouping code stand, and the files it gives.
 struct CsvKind {
     const char* name;
+    int ctrlKind;
     std::string item1;
     std::vector<std::string> (*record)();
     std::size_t idField;
+    const char* idPrefix;  // the ids are this text and the record's number
     const char* root;
     const char* schema;
     const char* documentName;  // UTF-8
     std::size_t contractorField;
+    int groupingField;  // -1: the form has no grouping code; otherwise records 1 and 2 share one
+    bool perHolder;     // every file is an account holder's, numbered "-"
 };
+
+// A name with a quote and a comma, so that a rebuilt result line must quote it properly.
+std::vector<std::string> pensionRecord() {
+    auto fields = converter_test::nationalPensionRecord();
+    fields[6] = "年金\"花子,二"_mb;
+    return fields;
+}
 
 const std::vector<CsvKind>& csvKinds() {
     static const std::vector<CsvKind> kinds = {
-        {"life insurance", "0", converter_test::lifeRecord, 3, "LFI001", "LFI001-001.xsd",
-         "生命保険料控除証明書", 6},
-        {"earthquake insurance", "1", converter_test::earthquakeRecord, 2, "EQI002", "EQI002-001.xsd",
-         "地震保険料控除証明書", 4},
-        {"donation receipt", "2", converter_test::donationReceiptRecord, 2, "DNR003", "DNR003-001.xsd",
-         "寄附金受領証明書", 3},
+        {"life insurance", REZODE_KIND_DEDUCTION, "0", converter_test::lifeRecord, 3, "ID", "LFI001",
+         "LFI001-001.xsd", "生命保険料控除証明書", 6, 1, false},
+        {"earthquake insurance", REZODE_KIND_DEDUCTION, "1", converter_test::earthquakeRecord, 2, "ID",
+         "EQI002", "EQI002-001.xsd", "地震保険料控除証明書", 4, 1, false},
+        {"donation receipt", REZODE_KIND_DEDUCTION, "2", converter_test::donationReceiptRecord, 2, "ID",
+         "DNR003", "DNR003-001.xsd", "寄附金受領証明書", 3, 1, false},
+        {"donation deduction", REZODE_KIND_DEDUCTION, "3", converter_test::donationDeductionRecord, 4, "ID",
+         "DND004", "DND004-001.xsd", "寄附金控除に関する証明書", 2, 1, false},
+        // The pension converter names its files after the old document name; the pension kind
+        // renames them, any other kind keeps the names as they come.
+        {"national pension", REZODE_KIND_NATIONAL_PENSION, "005", pensionRecord, 225, "ID", "NPI005",
+         "NPI005-001.xsd", "社会保険料（国民年金保険料等）控除証明書", 6, -1, false},
+        {"national pension file under the general kind", REZODE_KIND_DEDUCTION, "005", pensionRecord, 225,
+         "ID", "NPI005", "NPI005-001.xsd", "国民年金保険料等控除証明書", 6, -1, false},
+        {"mutual aid", REZODE_KIND_MUTUAL_AID, "006", converter_test::mutualAidRecord, 53, "ID", "MAI006",
+         "MAI006-001.xsd", "小規模企業共済等掛金控除証明書", 4, -1, false},
+        {"trade report", REZODE_KIND_SPECIFIED_ACCOUNT, "385", converter_test::tradeReportRecord, 14, "ID",
+         "SPA385", "SPA385-001.xsd", "特定口座年間取引報告書", 14, -1, true},
+        {"trade report second form", REZODE_KIND_SPECIFIED_ACCOUNT, "385",
+         converter_test::tradeReportSecondRecord, 14, "ID", "SPB385", "SPB385-001.xsd",
+         "特定口座年間取引報告書", 14, -1, true},
+        {"loan balance", REZODE_KIND_YEAR_END_BALANCE, "001", converter_test::loanBalanceRecord, 45, "900",
+         "YEB001", "YEB001-001.xsd", "年末残高等証明書", 3, 1, false},
     };
     return kinds;
 }
 
-std::string csvFile(const CsvKind& kind, int records) {
-    std::string bytes;
-    for (int i = 0; i < records; ++i) {
+// The records of a file of three, and what each delivery file of it is listed as.
+struct CsvRun {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::pair<std::string, std::string>> files;  // id column, contractor (CP932)
+};
+
+CsvRun csvRun(const CsvKind& kind, bool groupTheFirstTwo = true) {
+    CsvRun run;
+    for (int i = 0; i < 3; ++i) {
         auto fields = kind.record();
-        fields[kind.idField] = "ID" + std::to_string(i + 1);
-        bytes += converter_test::join(fields) + "\r\n";
+        fields[kind.idField] = kind.idPrefix + std::to_string(i + 1);
+        run.records.push_back(fields);
     }
+    if (groupTheFirstTwo && kind.groupingField >= 0) {
+        // Records 1 and 2 make one contractor's file: a code of their own, the items of one file.
+        run.records[1][kind.idField] = run.records[0][kind.idField];
+        for (int i : {0, 1})
+            run.records[static_cast<std::size_t>(i)][static_cast<std::size_t>(kind.groupingField)] = "0001";
+        run.files = {{"-", run.records[0][kind.contractorField]},
+                     {run.records[2][kind.idField], run.records[2][kind.contractorField]}};
+        return run;
+    }
+    for (const auto& fields : run.records)
+        run.files.emplace_back(kind.perHolder ? "-" : fields[kind.idField], fields[kind.contractorField]);
+    return run;
+}
+
+std::string csvFile(const std::vector<std::vector<std::string>>& records) {
+    std::string bytes;
+    for (const auto& fields : records) bytes += converter_test::join(fields) + "\r\n";
     return bytes;
+}
+
+std::string quotedLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& field : fields) {
+        line += line.empty() ? "\"" : ",\"";
+        for (char c : field) line += c == '"' ? std::string("\"\"") : std::string(1, c);
+        line += '"';
+    }
+    return line;
 }
 
 std::string cp932(const char* utf8) {
@@ -125,7 +188,7 @@ class Roads : public ControllerTest {
     // Three life-insurance certificates converted, ready to save.
     std::unique_ptr<Harness<>> convertedLife() {
         auto h = std::make_unique<Harness<>>(REZODE_KIND_DEDUCTION);
-        convert(*h, csvCommon(csvKinds()[0], csvFile(csvKinds()[0], 3)));
+        convert(*h, csvCommon(csvKinds()[0], csvFile(csvRun(csvKinds()[0], false).records)));
         return h;
     }
 
@@ -144,24 +207,29 @@ TEST_F(Roads, ACsvFileOfEachKindConvertsAndSavesAsSignedFilesWithTheirResultCsv)
         SCOPED_TRACE(kind.name);
         fs::remove_all(m_out);
         fs::create_directories(m_out);
-        Harness<> h(REZODE_KIND_DEDUCTION);
-        convert(h, csvCommon(kind, csvFile(kind, 3)));
+        Harness<> h(kind.ctrlKind);
+        CsvRun run = csvRun(kind);
+        convert(h, csvCommon(kind, csvFile(run.records)));
         ASSERT_FALSE(h.dialog.notices.empty());
         EXPECT_EQ(h.dialog.notices.front(), (Notice{WM_PROGRESS_START, 0, 0}));
         EXPECT_EQ(h.dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
         ASSERT_GE(h.dialog.notices.size(), 3u);
         EXPECT_EQ(h.dialog.notices[h.dialog.notices.size() - 2], (Notice{WM_PROGRESS_NOTIFY, 3, 3}));
+        std::vector<CSVFileError> errors;
+        h.ctrl->getBatchConvertionXMLError(errors);
+        EXPECT_TRUE(errors.empty());
 
         save(h, signParams());
-        EXPECT_EQ(h.dialog.notices, (std::vector<Notice>{{WM_PROGRESS_START, 0, 0},
-                                                         {WM_PROGRESS_NOTIFY, 1, 3},
-                                                         {WM_PROGRESS_NOTIFY, 2, 3},
-                                                         {WM_PROGRESS_NOTIFY, 3, 3},
-                                                         {WM_PROGRESS_END, 2, 0}}));
+        const int total = static_cast<int>(run.files.size());
+        std::vector<Notice> expectedNotices = {{WM_PROGRESS_START, 0, 0}};
+        for (int n = 1; n <= total; ++n)
+            expectedNotices.push_back({WM_PROGRESS_NOTIFY, static_cast<platform::WPARAM>(n), total});
+        expectedNotices.push_back({WM_PROGRESS_END, 2, 0});
+        EXPECT_EQ(h.dialog.notices, expectedNotices);
         h.ctrl.reset();  // joins the worker
 
         std::string expectedCsv;
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= total; ++n) {
             fs::path file = outFile(kind, n);
             ASSERT_TRUE(fs::exists(file)) << file;
             EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
@@ -173,17 +241,40 @@ TEST_F(Roads, ACsvFileOfEachKindConvertsAndSavesAsSignedFilesWithTheirResultCsv)
             EXPECT_EQ(validator.xercesSAX2Validate(
                           file.u16string(), (converter_test::propertyFolder() / kind.schema).u16string()),
                       ZqCXMLValidator::VALID);
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%05d", n);
-            expectedCsv += cp932(("\"" + std::string(number) + "\",\"ID" + std::to_string(n) + "\",\"" +
-                                  utf8(kind.record()[kind.contractorField]) + "\",\"" +
-                                  file.filename().string() + "\"\r\n")
-                                     .c_str());
+            const auto& [id, contractor] = run.files[static_cast<std::size_t>(n - 1)];
+            expectedCsv += quotedLine({number, id, contractor, cp932(file.filename().c_str())}) + "\r\n";
         }
         fs::path resultCsv = m_out / "保存結果_20241001090000.csv";
         ASSERT_TRUE(fs::exists(resultCsv));
-        EXPECT_EQ(testing_support::ReadFile(resultCsv), expectedCsv);
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_out), fs::directory_iterator()), 4);
+        EXPECT_EQ(utf8(testing_support::ReadFile(resultCsv)), utf8(expectedCsv));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_out), fs::directory_iterator()), total + 1);
+    }
+}
+
+TEST_F(Roads, OnlyANationalPensionFileNameWithTheOldDocumentNameIsRenamed) {
+    const std::string renamed = "社会保険料（国民年金保険料等）控除証明書_00001.xml";
+    struct Case {
+        std::string line;  // UTF-8
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"\"00001\",\"A\",\"B\",\"国民年金保険料等控除証明書_00001.xml\"",
+         "\"00001\",\"A\",\"B\",\"" + renamed + "\""},
+        {"00001,\"a\"\"b\",\"c,d\",国民年金保険料等控除証明書_00001.xml",
+         "\"00001\",\"a\"\"b\",\"c,d\",\"" + renamed + "\""},
+        {"\"00001\",\"A\",\"B\",\"国民年金_00001.xml\"", "\"00001\",\"A\",\"B\",\"国民年金_00001.xml\""},
+        {"\"00001\",\"A\",\"B\",\"x国民年金保険料等控除証明書.xml\"",
+         "\"00001\",\"A\",\"B\",\"x国民年金保険料等控除証明書.xml\""},
+        {"\"00001\",\"A\",\"国民年金保険料等控除証明書.xml\"",
+         "\"00001\",\"A\",\"国民年金保険料等控除証明書.xml\""},
+    };
+    for (const Case& c : cases) {
+        std::u16string line = platform::Cp932::toUtf16(cp932(c.line.c_str()));
+        EXPECT_EQ(utf8(platform::Cp932::fromUtf16(ZqCRezodeCtrl::renamePensionResultLine(line)).value()),
+                  c.expected)
+            << c.line;
     }
 }
 
@@ -192,7 +283,8 @@ TEST_F(Roads, AFileWithErrorsFillsTheCsvErrorList) {
     auto broken = life.record();
     broken[6] = "";
     Harness<> h(REZODE_KIND_DEDUCTION);
-    convert(h, csvCommon(life, csvFile(life, 1) + converter_test::join(broken) + "\r\n"));
+    convert(h, csvCommon(life, converter_test::join(life.record()) + "\r\n" + converter_test::join(broken) +
+                                   "\r\n"));
     EXPECT_EQ(h.dialog.milestones(),
               (std::vector<Notice>{{WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_END, 4, 0}}));
 
@@ -238,6 +330,76 @@ TEST_F(Roads, ACommitOfScreenInputStoresItsXml) {
         signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":DNR003"));
     EXPECT_EQ(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv"),
               cp932("\"00001\",\"R-1\",\"佐藤花子\",\"寄附金受領証明書_00001_R-1.xml\"\r\n"));
+}
+
+TEST_F(Roads, ACommitOfEachEncodedKindStoresItsXmlAndSavesIt) {
+    struct CommitKind {
+        int certKind;
+        int ctrlKind;
+        const char* item1;
+        DATA_KEY idKey;  // 0: the kind lists no certificate number
+        DATA_KEY nameKey;
+        const char* root;
+        const char* schema;
+        const char* documentName;    // UTF-8
+        DataKeyMap mainScreen = {};  // what the main screen adds to the common items
+    };
+    // The trade report's tax year on the main screen, 令和2 or later, chooses the second form.
+    const DataKeyMap secondForm = {{19, cp932("令和")}, {21, "6"}};
+    const std::vector<CommitKind> kinds = {
+        {3, REZODE_KIND_DEDUCTION, "3", 0, 0, "DND004", "DND004-001.xsd", "寄附金控除に関する証明書"},
+        {4, REZODE_KIND_NATIONAL_PENSION, "005", 875, 876, "NPI005", "NPI005-001.xsd",
+         "社会保険料（国民年金保険料等）控除証明書"},
+        {5, REZODE_KIND_MUTUAL_AID, "006", 1094, 1092, "MAI006", "MAI006-001.xsd",
+         "小規模企業共済等掛金控除証明書"},
+        {6, REZODE_KIND_SPECIFIED_ACCOUNT, "385", 0, 421, "SPA385", "SPA385-001.xsd",
+         "特定口座年間取引報告書"},
+        {7, REZODE_KIND_SPECIFIED_ACCOUNT, "385", 0, 421, "SPB385", "SPB385-001.xsd",
+         "特定口座年間取引報告書", secondForm},
+        {8, REZODE_KIND_YEAR_END_BALANCE, "001", 0, 702, "YEB001", "YEB001-001.xsd", "年末残高等証明書"},
+    };
+    for (const converter_test::EncodedKind& encoded : converter_test::encodedKinds()) {
+        SCOPED_TRACE(encoded.name);
+        auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const CommitKind& k) { return k.certKind == encoded.certKind; });
+        ASSERT_NE(kind, kinds.end());
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        Harness<> h(kind->ctrlKind);
+        DataKeyMap items = converter_test::certificateItems(encoded, encoded.record());
+        DataKeyMap common = items;
+        for (const auto& [key, value] : kind->mainScreen) common[key] = value;
+        common[1] = kind->item1;
+        common[2] = "0";
+        common[3] = "0";
+        h.ctrl->setCommonData(common);
+        ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
+        ASSERT_TRUE(h.ctrl->updateDeduclListData(0, items));
+        ASSERT_TRUE(h.ctrl->commit(0)) << PeekErrorTrace();
+        std::vector<std::optional<std::string>> xmls;
+        h.ctrl->module().GetAllXMLData(xmls);
+        ASSERT_EQ(xmls.size(), 1u);
+        ASSERT_TRUE(xmls[0]);
+        EXPECT_NE(xmls[0]->find("<" + std::string(kind->root) + " "), std::string::npos) << *xmls[0];
+
+        save(h, signParams());
+        EXPECT_EQ(h.dialog.notices,
+                  (std::vector<Notice>{
+                      {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 1}, {WM_PROGRESS_END, 2, 0}}));
+        h.ctrl.reset();
+        std::string id = kind->idKey ? items.at(kind->idKey) : "";
+        std::string name = kind->nameKey ? items.at(kind->nameKey) : "";
+        std::string fileName = cp932(kind->documentName) + "_00001_" + id + ".xml";
+        fs::path file = m_out / utf8(fileName);
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
+                                                     std::string(kKyotsu) + ":" + kind->root));
+        EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
+                                                 converter_test::propertyFolder() / kind->schema),
+                  "");
+        EXPECT_EQ(utf8(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv")),
+                  utf8(quotedLine({"00001", id, name, fileName}) + "\r\n"));
+    }
 }
 
 TEST_F(Roads, ASalarySlipCommitsInProcessAndSaves) {
@@ -291,11 +453,16 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
         int message;
     };
     // The kind decides the message; the second item's target is a read-only file.
-    for (const Case& c : std::vector<Case>{{REZODE_KIND_DEDUCTION, 38}, {REZODE_KIND_NATIONAL_PENSION, 38}}) {
+    const std::vector<Case> cases = {
+        {REZODE_KIND_DEDUCTION, 38},        {REZODE_KIND_SPECIFIED_ACCOUNT, 54},
+        {REZODE_KIND_YEAR_END_BALANCE, 55}, {REZODE_KIND_SALARY_SLIP, 38},
+        {REZODE_KIND_NATIONAL_PENSION, 38}, {REZODE_KIND_MUTUAL_AID, 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         fs::remove_all(m_out);
         fs::create_directories(m_out);
         Harness<> h(c.kind);
-        const CsvKind& life = csvKinds()[0];
         auto& module = h.ctrl->module();
         for (int n = 1; n <= 3; ++n) {
             std::string xml =
@@ -317,9 +484,11 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
         h.ctrl->getLastError(error);
         EXPECT_EQ(error.msgNo, c.message);
         EXPECT_EQ(error.itemKey, 0);
+        std::string text;
+        ZqCMsgDic::GetMsgString(c.message, text);
+        EXPECT_EQ(error.text, text);
         h.ctrl.reset();
         EXPECT_EQ(Snapshot(m_out), before);
-        (void)life;
     }
 }
 

@@ -4,15 +4,42 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 
 #include "ControllerTestSupport.h"
+#include "ConverterTestSupport.h"
+#include "controller/ZqCDataValidatorSD00A010.h"
+#include "controller/ZqCDataValidatorSD00A010DispForm.h"
+#include "controller/ZqCDataValidatorSD00A010KGC.h"
+#include "controller/ZqCDataValidatorSD00A010KYOUSAI_KIN.h"
+#include "controller/ZqCDataValidatorSD00A010SH_KNH.h"
+#include "controller/ZqCDataValidatorSD00A010_YEBLNC.h"
+#include "controller/ZqCDataValidatorSD00D010.h"
+#include "controller/ZqCDataValidatorSD00E010.h"
+#include "controller/ZqCDataValidatorSD00E011.h"
+#include "controller/ZqCDataValidatorSD00E020.h"
+#include "controller/ZqCDataValidatorSD00E030.h"
+#include "controller/ZqCDataValidatorSD00E035_1Page.h"
+#include "controller/ZqCDataValidatorSD00E035_2Page.h"
+#include "controller/ZqCDataValidatorSD00E080.h"
+#include "controller/ZqCDataValidatorSD00E090.h"
+#include "controller/ZqCDataValidatorSD00E100.h"
+#include "controller/ZqCDataValidatorSD00E101.h"
+#include "controller/ZqCDataValidatorSD00E102.h"
+#include "controller/ZqCDataValidatorSD00E110.h"
+#include "controller/ZqCDataValidatorSD00E111.h"
 #include "controller/ZqCProgressCallback.h"
 #include "controller/ZqCResultCSVWriter.h"
 #include "controller/ZqCXMLFileNameMaker.h"
+#include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ZqCMsgDic.h"
+#include "utility/ZqCXSLIniReader.h"
 
 using namespace controller_test;
 namespace fs = std::filesystem;
@@ -24,6 +51,11 @@ std::string mb(const char* utf8) {
 }
 
 class Controller : public ControllerTest {};
+
+template <typename Validator>
+std::unique_ptr<ZqCDataValidator> make() {
+    return std::make_unique<Validator>();
+}
 
 TEST_F(Controller, TheFactoryMakesTheControllerOfEachKind) {
     for (unsigned kind = 0; kind < 8; ++kind) {
@@ -96,13 +128,81 @@ TEST_F(Controller, ACommitThatFailsKeepsTheIndexWithoutABox) {
     EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
 }
 
-TEST_F(Controller, AScreenWithoutAValidatorShowsTheSystemError) {
+// Every screen kind with a validator reaches it: the controller's verdict on a page that breaks a
+// rule is the one the screen's own validator gives. The three main screens that share their first
+// rule are told apart by a page past it (screen input chosen).
+TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
+    struct Case {
+        int kind;
+        std::unique_ptr<ZqCDataValidator> (*validator)();
+        DataKeyMap items;
+    };
+    const std::vector<Case> cases = {
+        {0, make<ZqCDataValidatorSD00A010>, {}},
+        {1, make<ZqCDataValidatorSD00A010DispForm>, {}},
+        {2, make<ZqCDataValidatorSD00E010>, {}},
+        {3, make<ZqCDataValidatorSD00E011>, {{88, "x"}}},
+        {4, make<ZqCDataValidatorSD00E020>, {}},
+        {5, make<ZqCDataValidatorSD00E030>, {}},
+        {6, make<ZqCDataValidatorSD00E035_1Page>, {}},
+        {7, make<ZqCDataValidatorSD00E035_2Page>, {}},
+        {12, make<ZqCDataValidatorSD00D010>, {}},
+        {27, make<ZqCDataValidatorSD00A010_YEBLNC>, {{2, "0"}}},
+        {28, make<ZqCDataValidatorSD00A010KGC>, {}},
+        {29, make<ZqCDataValidatorSD00E080>, {}},
+        {30, make<ZqCDataValidatorSD00E090>, {}},
+        {31, make<ZqCDataValidatorSD00A010SH_KNH>, {{2, "0"}}},
+        {32, make<ZqCDataValidatorSD00E100>, {}},
+        {33, make<ZqCDataValidatorSD00E101>, {{890, "4"}}},
+        {34, make<ZqCDataValidatorSD00E102>, {{908, "5"}}},
+        {35, make<ZqCDataValidatorSD00A010KYOUSAI_KIN>, {{2, "0"}}},
+        {36, make<ZqCDataValidatorSD00E110>, {}},
+        {37, make<ZqCDataValidatorSD00E111>, {{1111, "x"}}},
+    };
     ZqCRezodeCtrl ctrl(0);
-    DataKeyMap items;
-    ErrorInfo error;
-    EXPECT_FALSE(ctrl.verifyDeductionData(99, items, error));
-    ASSERT_EQ(platform::MessageBoxScript::shown().size(), 1u);
-    EXPECT_EQ(error.msgNo, 0);
+    std::set<std::pair<DATA_KEY, int>> distinct;  // so that a validator of another kind would show
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        DataKeyMap items = c.items, direct = c.items;
+        ErrorInfo error, expected;
+        EXPECT_FALSE(ctrl.verifyDeductionData(c.kind, items, error));
+        EXPECT_FALSE(c.validator()->verify(direct, expected));
+        EXPECT_NE(expected.msgNo, 0);
+        EXPECT_EQ(error.itemKey, expected.itemKey);
+        EXPECT_EQ(error.value, expected.value);
+        EXPECT_EQ(error.msgNo, expected.msgNo);
+        EXPECT_EQ(error.text, expected.text);
+        EXPECT_EQ(error.rowIndex, expected.rowIndex);
+        distinct.insert({expected.itemKey, expected.msgNo});
+    }
+    EXPECT_EQ(distinct.size(), cases.size());
+    EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
+}
+
+TEST_F(Controller, AScreenKindWithoutAValidatorShowsTheFactorysLogicError) {
+    for (int kind : {-1, 8, 9, 10, 11, 13, 14, 15, 16, 20, 21, 22, 24, 25, 26, 38, 99}) {
+        SCOPED_TRACE(kind);
+        ResetErrorTraceState();
+        platform::MessageBoxScript::start();
+        std::filesystem::remove_all(platform::Folders::logFolder());
+        EnableErrorLog();
+        ZqCRezodeCtrl ctrl(0);
+        DataKeyMap items = {{1, "x"}};
+        ErrorInfo error;
+        error.msgNo = 12345;
+        EXPECT_FALSE(ctrl.verifyDeductionData(kind, items, error));
+        EXPECT_EQ(error.msgNo, 12345) << "the controller writes no error record";
+        auto boxes = platform::MessageBoxScript::shown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("ZqCRezodeCtrl-A"), std::string::npos) << boxes[0].text;
+        std::string log;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder()))
+            log += testing_support::ReadFile(entry.path());
+        // The log is UTF-8.
+        EXPECT_NE(log.find("妥当性チェックの対象外の画面です。"), std::string::npos) << log;
+        EXPECT_NE(log.find("エラー種別：エラー発生"), std::string::npos) << log;
+        EXPECT_NE(log.find("ZqCRezodeCtrl::verifyDeductionData"), std::string::npos) << log;
+    }
 }
 
 TEST_F(Controller, DeletingMovesTheCurrentIndex) {
@@ -234,6 +334,175 @@ TEST_F(Controller, CancelWithoutAComponentOnlySetsTheStatus) {
     EXPECT_EQ(ctrl.getProgressStatus(), PROGRESS_STATUS_IDLE);
     ctrl.cancel();
     EXPECT_EQ(ctrl.getProgressStatus(), PROGRESS_STATUS_CANCEL);
+}
+
+// ---- remembered settings and the IC-card list
+
+class Remembered : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        platform::Settings::setFilePath(platform::SettingsRoot::CurrentUser, m_temp.path() / "user.ini");
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_temp.path() / "machine.ini");
+    }
+    void TearDown() override {
+        platform::Settings::setFilePath(platform::SettingsRoot::CurrentUser, {});
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
+        ControllerTest::TearDown();
+    }
+    testing_support::TempFolder m_temp;
+};
+
+TEST_F(Remembered, TheFolderFallsBackToDocumentsWhenNoneCanBeRead) {
+    const std::string documents = platform::textPath(platform::Folders::documentsFolder()).value();
+    std::string out = "unchanged";
+    ZqCRezodeCtrl::getEntryFileDialogPath(out);
+    EXPECT_EQ(out, documents);
+    EXPECT_NE(PeekErrorTrace().find("ファイルパスのレジストリ取得に失敗。"_mb), std::string::npos);
+    EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
+
+    const std::string folder = mb("/home/user/書類/控除");
+    ZqCRezodeCtrl::setEntryFileDialogPath(folder);
+    ZqCRezodeCtrl::getEntryFileDialogPath(out);
+    EXPECT_EQ(out, folder);
+
+    // A value longer than a setting may hold is not read.
+    std::string ini = testing_support::ReadFile(m_temp.path() / "user.ini");
+    std::string shortValue = "szCommonFile=";
+    std::size_t at = ini.find(shortValue);
+    ASSERT_NE(at, std::string::npos) << ini;
+    std::size_t end = ini.find('\n', at);
+    ini.replace(at, end - at, shortValue + std::string(1100, 'a'));
+    testing_support::WriteFile(m_temp.path() / "user.ini", ini);
+    ZqCRezodeCtrl::getEntryFileDialogPath(out);
+    EXPECT_EQ(out, documents);
+}
+
+TEST_F(Remembered, TheServiceNameIsEmptyUntilOneIsStored) {
+    std::string out = "unchanged";
+    ZqCRezodeCtrl::getEntryCSPName(out);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(PeekErrorTrace().find("署名付与CSP名のレジストリ取得に失敗。"_mb), std::string::npos);
+    ZqCRezodeCtrl::setEntryCSPName(mb("テスト認証局"));
+    ZqCRezodeCtrl::getEntryCSPName(out);
+    EXPECT_EQ(out, mb("テスト認証局"));
+    EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
+}
+
+TEST_F(Remembered, TheServiceListFollowsTheCatalogueAndAppends) {
+    const std::string base = "Software/qxzRezud/qxzRezud/iccard/";
+    testing_support::WriteFile(m_temp.path() / "machine.ini", "[" + base +
+                                                                  "A/second]\nszKey=t/1\nszOrder=2\n[" +
+                                                                  base + "A/first]\nszKey=t/2\nszOrder=1\n[" +
+                                                                  base + "B/second]\nszKey=t/3\nszOrder=3\n");
+    std::filesystem::permissions(m_temp.path() / "machine.ini", std::filesystem::perms(0644));
+    std::vector<std::string> names = {"kept"};
+    ZqCRezodeCtrl::getCSPNameList(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "first", "second", "second"}));
+
+    std::filesystem::remove(m_temp.path() / "machine.ini");
+    names.clear();
+    ZqCRezodeCtrl::getCSPNameList(names);
+    EXPECT_TRUE(names.empty());
+}
+
+// ---- preview
+
+class Preview : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m_temp.path() / "machine.ini");
+        // A program folder of its own: the forms' files, and a catalogue with one more line whose
+        // schema is missing.
+        std::filesystem::create_directory_symlink(converter_test::propertyFolder(),
+                                                  m_program.path() / "property");
+        testing_support::WriteFile(
+            m_program.path() / "ReportCatalog.csv",
+            testing_support::ReadFile(converter_test::propertyFolder() / "ReportCatalog.csv") +
+                "NOXSD1,1.1,./property/CMLFI001-001.xsl,./property/missing.xsd\n");
+        platform::Folders::overrideExecutableFolder(m_program.path());
+        ASSERT_TRUE(ZqCXSLIniReader::getInstance().readReportCatalog());
+    }
+    void TearDown() override {
+        platform::Folders::overrideExecutableFolder({});
+        ZqCXSLIniReader::getInstance().readReportCatalog();
+        platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
+        ControllerTest::TearDown();
+    }
+    std::string file(const std::string& name, const std::string& bytes) {
+        testing_support::WriteFile(m_temp.path() / name, bytes);
+        return (m_temp.path() / name).string();
+    }
+    testing_support::TempFolder m_temp;
+    testing_support::TempFolder m_program;
+};
+
+// A delivery file as the engine writes it.
+std::string lifeCertificateXml() {
+    testing_support::TempFolder temp;
+    testing_support::WriteFile(temp.path() / "in.csv",
+                               converter_test::join(converter_test::lifeRecord()) + "\r\n");
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    h.ctrl->setCommonData({{1, "0"}, {2, "1"}, {3, "0"}, {8, (temp.path() / "in.csv").string()}});
+    EXPECT_TRUE(h.ctrl->convertCSVFileToSignedXML());
+    EXPECT_TRUE(h.dialog.waitForEnd());
+    std::vector<BatchConvertResult> results;
+    h.ctrl->module().GetBatchConvertResult(results);
+    if (results.empty() || !results[0].xml) return {};
+    return platform::Cp932::toUtf8(*results[0].xml);
+}
+
+TEST_F(Preview, AValidFileOpensInTheBrowserAndEveryFailedStepGivesItsRecord) {
+    const std::string xml = lifeCertificateXml();
+    ASSERT_NE(xml.find("<LFI001 "), std::string::npos) << xml;
+    std::string invalid = xml;
+    invalid.replace(invalid.find("</LFI001>"), 9, "<Unknown/></LFI001>");
+    std::string noSchema = xml;
+    for (std::size_t at = noSchema.find("LFI001"); at != std::string::npos; at = noSchema.find("LFI001", at))
+        noSchema.replace(at, 6, "NOXSD1");
+    std::string unknown = "<ZZZ999 xmlns=\"urn:x\" VR=\"1.0\"/>";
+    struct Case {
+        const char* name;
+        std::string path;
+        int browserResult;
+        int message;  // 0: opened
+    };
+    const std::vector<Case> cases = {
+        {"valid", file("valid.xml", xml), platform::Browser::STARTED, 0},
+        {"missing", (m_temp.path() / "none.xml").string(), platform::Browser::STARTED, 33},
+        {"not xml", file("text.xml", "plain text"), platform::Browser::STARTED, 33},
+        {"no VR", file("novr.xml", "<LFI001 xmlns=\"urn:x\"/>"), platform::Browser::STARTED, 35},
+        {"unknown form", file("unknown.xml", unknown), platform::Browser::STARTED, 35},
+        {"schema missing", file("noschema.xml", noSchema), platform::Browser::STARTED, 3},
+        {"schema failure", file("invalid.xml", invalid), platform::Browser::STARTED, 4},
+        {"no browser", file("valid2.xml", xml), platform::Browser::NO_HANDLER, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::BrowserScript::start({c.browserResult});
+        ErrorInfo error;
+        bool opened = ZqCRezodeCtrl::openXMLFileInIE(c.path, error);
+        auto launched = platform::BrowserScript::launched();
+        platform::BrowserScript::stop();
+        EXPECT_EQ(opened, c.message == 0);
+        EXPECT_EQ(error.msgNo, c.message);
+        if (c.message) {
+            EXPECT_EQ(error.itemKey, 9);
+            EXPECT_EQ(error.value, "");
+            std::string text;
+            ZqCMsgDic::GetMsgString(c.message, text);
+            EXPECT_EQ(error.text, text);
+        }
+        // The browser is asked only for a file that passed its schema.
+        EXPECT_EQ(launched.size(), c.message == 0 || c.message == 8 ? 1u : 0u);
+        if (c.message == 0) {
+            ASSERT_EQ(launched.size(), 1u);
+            EXPECT_EQ(launched[0].url.rfind("file://", 0), 0u) << launched[0].url;
+        }
+        EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
+        ResetErrorTraceState();
+    }
 }
 
 // ---- result CSV

@@ -7,6 +7,7 @@
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>
 
+#include "module/ZqCCSVConverter.h"
 #include "platform/Cp932.h"
 #include "support/TestEnvironment.h"
 
@@ -278,6 +279,60 @@ std::string join(const std::vector<std::string>& fields) {
         line += '"';
     }
     return line;
+}
+
+namespace {
+
+// The items of the main screen's corporation number boxes.
+DataKeyMap corporation(DATA_KEY first) {
+    return {{first, "8"}, {first + 1, "7001"}, {first + 2, "1000"}, {first + 3, "5901"}};
+}
+
+DataKeyMap merged(std::initializer_list<DataKeyMap> maps) {
+    DataKeyMap out;
+    for (const auto& map : maps) out.insert(map.begin(), map.end());
+    return out;
+}
+
+}  // namespace
+
+const std::vector<EncodedKind>& encodedKinds() {
+    static const std::vector<EncodedKind> kinds = {
+        {"donation_deduction", 3, "004", Call::Deduction, donationDeductionRecord,
+         merged({corporation(4), {{154, "2"}}}), true},
+        {"national_pension", 4, "005", Call::Deduction, nationalPensionRecord, {{873, "1"}, {887, "2"}}, false},
+        {"mutual_aid", 5, "006", Call::Deduction, mutualAidRecord, {{43, "1"}}, false},
+        {"trade_report", 6, "385", Call::TradeReport, tradeReportRecord,
+         merged({corporation(4), {{432, "0"}, {24, "03"}, {25, "1234"}, {26, "5678"}}}), false},
+        {"trade_report_second_form", 7, "385", Call::TradeReport, tradeReportSecondRecord,
+         merged({corporation(4),
+                 {{432, "0"}, {24, "03"}, {25, "1234"}, {26, "5678"}, {428, "4"}, {429, "12"}, {458, "5"}, {459, "6"}}}),
+         false},
+        {"loan_balance", 8, "001", Call::LoanBalance, loanBalanceRecord,
+         merged({corporation(738), {{703, "1"}, {719, "1"}, {725, "1"}, {728, "1"}}}), true},
+    };
+    return kinds;
+}
+
+DataKeyMap certificateItems(const EncodedKind& kind, const std::vector<std::string>& record) {
+    DataKeyMap probe;
+    for (DATA_KEY key = 1; key <= 1200; ++key) probe[key] = "K" + std::to_string(key);
+    for (const auto& [key, value] : kind.computed) probe.erase(key);
+    std::vector<std::string> lines;
+    ZqCCSVConverter::Create(kind.certKind)->convertCSVData(probe, {probe}, lines);
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma = lines.at(0).find(',');; comma = lines[0].find(',', start)) {
+        fields.push_back(lines[0].substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    DataKeyMap items = kind.computed;
+    for (std::size_t i = 0; i < fields.size() && i < record.size(); ++i)
+        if (fields[i].size() > 1 && fields[i][0] == 'K')
+            items[static_cast<DATA_KEY>(std::stoi(fields[i].substr(1)))] = record[i];
+    items[1] = record[0];
+    return items;
 }
 
 std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema) {

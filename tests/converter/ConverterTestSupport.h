@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "converter/IBindStatusCallback.h"
+#include "utility/DataKeyMap.h"
 
 namespace converter_test {
 
@@ -81,6 +83,28 @@ std::vector<std::string> tradeReportRecord();
 std::vector<std::string> tradeReportSecondRecord();
 std::vector<std::string> loanBalanceRecord();
 std::string join(const std::vector<std::string>& fields);
+
+// The component and the call of a kind: the deduction component, or the second component's trade
+// report or loan balance call.
+enum class Call { Deduction, TradeReport, LoanBalance };
+
+// A certificate kind whose data-model encoder writes the engine's CSV record.
+struct EncodedKind {
+    const char* name;
+    int certKind;
+    const char* formCode;
+    Call call;
+    std::function<std::vector<std::string>()> record;  // the certificate as a CSV record
+    DataKeyMap computed;  // the items behind the encoder's computed columns
+    bool grouped;         // the encoder writes the grouping code in column 2
+};
+const std::vector<EncodedKind>& encodedKinds();
+inline void PrintTo(const EncodedKind& kind, std::ostream* out) { *out << kind.name; }
+
+// The certificate's items: every plain column of the layout, found by encoding a certificate
+// whose every item names its own key, takes the record's field; computed columns take their items;
+// item 1 is the record's form code.
+DataKeyMap certificateItems(const EncodedKind& kind, const std::vector<std::string>& record);
 
 // xmllint's verdict on the XML against the schema file; empty when valid, else its messages.
 std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema);

@@ -20,9 +20,6 @@ struct RuleCase {
     std::string expected;                              // error text of a file of a good and this record
 };
 
-// The component and the call of a kind.
-enum class Call { Deduction, TradeReport, LoanBalance };
-
 // "record-column-code" of one error, its code taken from the message.
 std::string e(int record, int column, int message) {
     return std::to_string(record) + "-" + std::to_string(column) + "-" + conv::CodeOfMessage(message);
