@@ -10,6 +10,10 @@
 #include "ConverterTestSupport.h"
 #include "controller/ZqCDataValidatorSD00A010.h"
 #include "controller/ZqCDataValidatorSD00A010DispForm.h"
+#include "controller/ZqCDataValidatorSD00A011.h"
+#include "controller/ZqCDataValidatorSD00A011DispForm.h"
+#include "controller/ZqCDataValidatorSD00E070.h"
+#include "controller/ZqCDataValidatorSD00E075.h"
 #include "controller/ZqCDataValidatorSD00A010KGC.h"
 #include "controller/ZqCDataValidatorSD00A010KYOUSAI_KIN.h"
 #include "controller/ZqCDataValidatorSD00A010SH_KNH.h"
@@ -147,6 +151,10 @@ TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
         {6, make<ZqCDataValidatorSD00E035_1Page>, {}},
         {7, make<ZqCDataValidatorSD00E035_2Page>, {}},
         {12, make<ZqCDataValidatorSD00D010>, {}},
+        {17, make<ZqCDataValidatorSD00A011>, {{2, "0"}}},
+        {18, make<ZqCDataValidatorSD00A011DispForm>, {{9, "/"}}},
+        {19, make<ZqCDataValidatorSD00E070>, {}},
+        {23, make<ZqCDataValidatorSD00E075>, {{417, "x"}, {418, "x"}}},
         {27, make<ZqCDataValidatorSD00A010_YEBLNC>, {{2, "0"}}},
         {28, make<ZqCDataValidatorSD00A010KGC>, {}},
         {29, make<ZqCDataValidatorSD00E080>, {}},
@@ -173,9 +181,9 @@ TEST_F(Controller, VerifyReachesTheValidatorOfEachScreenKind) {
         EXPECT_EQ(error.msgNo, expected.msgNo);
         EXPECT_EQ(error.text, expected.text);
         EXPECT_EQ(error.rowIndex, expected.rowIndex);
-        distinct.insert({expected.itemKey, expected.msgNo});
+        EXPECT_TRUE(distinct.insert({expected.itemKey, expected.msgNo}).second)
+            << "another kind gives item " << expected.itemKey << " message " << expected.msgNo;
     }
-    EXPECT_EQ(distinct.size(), cases.size());
     EXPECT_TRUE(platform::MessageBoxScript::shown().empty());
 }
 
