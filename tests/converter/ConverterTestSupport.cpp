@@ -198,7 +198,8 @@ std::vector<std::string> tradeReportRecord() {
     f[18] = "4";
     f[19] = "1";
     f[20] = "1";
-    f[21] = f[22] = "0";
+    f[21] = "0";
+    f[22] = "1";
     f[23] = "412";
     f[24] = "4";
     f[25] = "1";
@@ -210,7 +211,11 @@ std::vector<std::string> tradeReportRecord() {
     f[78] = f[86] = "500000";
     f[80] = f[87] = "400000";
     f[82] = f[88] = "100000";
+    // Dividends of 10000 yen with 15.315 % income tax and 5 % resident tax withheld and paid.
     f[141] = f[158] = f[186] = "10000";
+    f[142] = f[159] = f[187] = "1531";
+    f[143] = f[160] = f[188] = "500";
+    f[189] = f[190] = "0";
     f[196] = "8700110005901";
     return f;
 }
