@@ -26,6 +26,7 @@ struct KindCase {
     std::function<std::vector<std::string>()> record;  // the certificate as a CSV record
     DataKeyMap computed;  // the items behind the encoder's computed columns
     bool grouped;         // the encoder writes the grouping code in column 2
+    const char* version = "1.0";
 };
 
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
@@ -43,6 +44,13 @@ DataKeyMap merged(std::initializer_list<DataKeyMap> maps) {
 
 const std::vector<KindCase>& kinds() {
     static const std::vector<KindCase> cases = {
+        // Terms come from the years and the lifetime boxes, codes from the combo boxes' entries.
+        {"life_insurance", 0, "001", Call::Deduction, lifeRecord,
+         merged({corporation(4), {{55, "10"}, {56, "0"}, {64, ""}, {65, "0"}, {69, "30"}, {70, "1"}, {76, "1"}}}), true,
+         "1.1"},
+        {"earthquake_insurance", 1, "002", Call::Deduction, earthquakeRecord,
+         merged({corporation(4), {{121, "3"}, {122, "3"}, {127, "5"}, {128, "2"}, {132, ""}, {134, "1"}}}), true, "1.1"},
+        {"donation_receipt", 2, "003", Call::Deduction, donationReceiptRecord, {{143, "2"}}, true},
         {"donation_deduction", 3, "004", Call::Deduction, donationDeductionRecord,
          merged({corporation(4), {{154, "2"}}}), true},
         {"national_pension", 4, "005", Call::Deduction, nationalPensionRecord, {{873, "1"}, {887, "2"}}, false},
@@ -93,7 +101,7 @@ protected:
         CDCCsvConvXML cdc;
         CACCsvConvXML cac;
         ICDCCsvConvXML& component = c.call == Call::Deduction ? static_cast<ICDCCsvConvXML&>(cdc) : cac;
-        std::u16string code = utf16(c.formCode), folder = utf16(propertyFolder().string());
+        std::u16string code = utf16(c.formCode), version = utf16(c.version), folder = utf16(propertyFolder().string());
         HRESULT started;
         if (fromFile) {
             std::string bytes;
@@ -102,13 +110,13 @@ protected:
             testing_support::WriteFile(path, bytes);
             std::u16string csv = utf16(path.string());
             started = c.call == Call::LoanBalance
-                          ? cac.ConvertCSVFile2(csv, code, u"1.0", folder, u"viravover", u"", u"", callback)
-                          : component.ConvertCSVFile(csv, code, u"1.0", folder, u"viravover", u"", u"", callback);
+                          ? cac.ConvertCSVFile2(csv, code, version, folder, u"viravover", u"", u"", callback)
+                          : component.ConvertCSVFile(csv, code, version, folder, u"viravover", u"", u"", callback);
         } else {
             std::vector<std::u16string> wide;
             for (const auto& line : lines) wide.push_back(platform::Cp932::toUtf16(line));
-            started = c.call == Call::LoanBalance ? cac.ConvertCSVData2(wide, code, u"1.0", folder, u"viravover", u"", callback)
-                                                  : component.ConvertCSVData(wide, code, u"1.0", folder, u"viravover", u"", callback);
+            started = c.call == Call::LoanBalance ? cac.ConvertCSVData2(wide, code, version, folder, u"viravover", u"", callback)
+                                                  : component.ConvertCSVData(wide, code, version, folder, u"viravover", u"", callback);
         }
         EXPECT_EQ(started, S_OK);
         EXPECT_TRUE(callback->waitForStop());
