@@ -156,8 +156,7 @@ constexpr int kIncomeTax = 76, kResidentTax = 77, kForeignTax = 78;
 constexpr int kListedProceeds = 79, kListedCosts = 81, kListedDifference = 83;
 constexpr int kMarginProceeds = 84, kMarginCosts = 85, kMarginDifference = 86;
 constexpr int kTotalProceeds = 87, kTotalCosts = 88, kTotalDifference = 89;
-constexpr int kDeliveries = 90, kDeliveriesEnd = 141;
-constexpr int kDividendsStart = 142, kDividendsEnd = 191;
+constexpr int kDeliveries = 90, kDividendsEnd = 191;  // the deliveries, then the dividend amounts
 constexpr int kListedDividends = 159, kOtherDividends = 181;  // ⑨ and ⑮ of the dividend amounts
 constexpr int kTransferLoss = 186, kNetDividends = 187;        // ⑯ and ⑰
 constexpr int kTaxPaid = 188, kDividendTaxPaid = 189;          // ⑱ of the income tax and of the resident tax
@@ -186,9 +185,9 @@ std::vector<int> transferInput() {
 // The dividend figures whose input makes a report one of dividends: the amounts and foreign taxes
 // of the lines, their totals, ⑯ to ⑱, and in the second form the totals of the deductions.
 std::vector<int> dividendInput(bool second) {
-    std::vector<int> d = {142, 145, 148, 151, 155, 158, kListedDividends, 163,   164,          167,
-                          170, 173, 177, 180, kOtherDividends,     185, kTransferLoss, kNetDividends,
-                          kTaxPaid, kDividendTaxPaid};
+    std::vector<int> d = {142, 145, 148, 151, 155, 158, kListedDividends, 163,
+                          164, 167, 170, 173, 177, 180, kOtherDividends,  185,
+                          kTransferLoss, kNetDividends, kTaxPaid, kDividendTaxPaid};
     if (second) d.insert(d.end(), {kListedDeductedTax, kListedDeduction, kOtherDeductedTax, kOtherDeduction});
     return d;
 }
@@ -276,7 +275,7 @@ std::vector<Condition> tradeConditions(bool second) {
          Condition::Need::None},
         {{kMarginProceeds, kMarginCosts, kMarginDifference}, {NoneOf({kCustody, kMarginAccount}, {"1"})}, 181,
          Condition::Need::None},
-        // Without withholding the taxes and dividends are barred as such.
+        // With withholding only: without it the rules above bar these figures already.
         {{kIncomeTax, kResidentTax, kForeignTax, kTransferLoss}, {withheld, NoneOf({kCustody, kMarginAccount}, {"1"})},
          181, Condition::Need::None},
         {dividendColumns(second), {withheld, NoneOf({kDividendAccount}, {"1"})}, 183, Condition::Need::None},
