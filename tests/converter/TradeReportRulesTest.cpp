@@ -81,6 +81,8 @@ const std::vector<RuleCase>& cases() {
          e(84, 181)},
         // With withholding.
         {"nothing_with_withholding", Forms::Both, noTransfers + noDividends, e(79, 145)},
+        // An account kind that does not read has its own error; the rules on the kinds wait for it.
+        {"unreadable_account_kind", Forms::Both, {{21, "2"}}, e(21, 138)},
         {"transfers_without_custody_or_margin_account", Forms::Both, noDividends + Changes{{21, "0"}},
          e(21, 149) + "," + e(21, 153) + "," + e(79, 182) + "," + e(76, 181)},
         {"listed_with_margin_account_only", Forms::Both,
