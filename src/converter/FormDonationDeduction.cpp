@@ -53,7 +53,7 @@ const FormTable& DonationDeductionForm() {
         .dates = {{"証明書発行年月日", 9, 10, 11, true, 8},
                   {"年分", 13, 0, 0, true, 12},
                   {"寄附年月日", 18, 19, 20}},
-        .conditions = {{{15}, {14}, {"8"}, 206}},
+        .conditions = {{{15}, {OneOf({14}, {"8"})}, 206}},
     };
     return form;
 }

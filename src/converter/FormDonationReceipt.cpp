@@ -40,7 +40,7 @@ const FormTable& DonationReceiptForm() {
                 HalfText("その他寄附番号", 20),
             },
         .dates = {{"受領年月日", 10, 11, 12, true}},
-        .conditions = {{{6}, {5}, {"8"}, 85}},
+        .conditions = {{{6}, {OneOf({5}, {"8"})}, 85}},
     };
     return form;
 }

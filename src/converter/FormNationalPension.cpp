@@ -84,15 +84,15 @@ std::vector<Condition> pensionConditions() {
     std::vector<Condition> c;
     for (int r = 0; r < kLines; ++r) {
         int b = line(r);
-        for (int eraOrYear : {b + 3, b + 4}) c.push_back({{eraOrYear}, {b, b + 1, b + 2, b + 5}, {}, 215});
-        c.push_back({{b + 5}, {b + 3, b + 4}, {}, 216});
+        for (int eraOrYear : {b + 3, b + 4}) c.push_back({{eraOrYear}, {Given({b, b + 1, b + 2, b + 5})}, 215});
+        c.push_back({{b + 5}, {Given({b + 3, b + 4})}, 216});
     }
     for (int r = 0; r < kRows; ++r) {
         int b = row(r);
         std::vector<int> months;
         for (int m = 1; m <= 12; ++m) months.push_back(b + 1 + m);
-        for (int eraOrYear : {b, b + 1}) c.push_back({{eraOrYear}, months, {}, 217});
-        c.push_back({months, {b, b + 1}, {}, 218});
+        for (int eraOrYear : {b, b + 1}) c.push_back({{eraOrYear}, {Given(months)}, 217});
+        c.push_back({months, {Given({b, b + 1})}, 218});
     }
     return c;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace conv {
@@ -85,26 +86,75 @@ struct Period {
     bool strict = true;         // "from" must be before "to", not only not after it
 };
 
-// Columns that must be given (or must stay empty) when another column holds one of some values.
+// A premise of a rule, about some columns of a record. It holds when one of the columns is given
+// (holds one of `values`, holds an amount below or above 0); a negated test holds when none of them
+// is, and only when every one of them passed its own checks.
+struct Test {
+    enum class Is : std::uint8_t { Given, OneOf, Negative, Positive };
+    Is is;
+    std::vector<int> columns;
+    std::vector<std::string_view> values{};
+    bool negated = false;
+};
+
+inline Test Given(std::vector<int> columns) { return {Test::Is::Given, std::move(columns)}; }
+inline Test NoneGiven(std::vector<int> columns) { return {Test::Is::Given, std::move(columns), {}, true}; }
+inline Test OneOf(std::vector<int> columns, std::vector<std::string_view> values) {
+    return {Test::Is::OneOf, std::move(columns), std::move(values)};
+}
+inline Test NoneOf(std::vector<int> columns, std::vector<std::string_view> values) {
+    return {Test::Is::OneOf, std::move(columns), std::move(values), true};
+}
+inline Test Negative(int column) { return {Test::Is::Negative, {column}}; }
+inline Test Positive(int column) { return {Test::Is::Positive, {column}}; }
+inline Test NotPositive(int column) { return {Test::Is::Positive, {column}, {}, true}; }
+
+// Columns that must be given (or must stay empty) when every premise holds.
 struct Condition {
     enum class Need : std::uint8_t {
-        Any,   // one of the columns must be given
+        Any,   // one of the columns must be given (hold one of `values`, where there are some)
         None,  // none of the columns may be given
     };
     std::vector<int> columns;
-    std::vector<int> when;
-    std::vector<std::string_view> whenValues{};  // empty: any value given in a `when` column
+    std::vector<Test> when;
     int message = 0;
     Need need = Need::Any;
+    std::vector<std::string_view> values{};
 };
 
 // A column that must hold the sum of some columns less others (an empty column counts as 0); with
 // one column added and none taken off, the two must be equal.
 struct Sum {
+    enum class Shape : std::uint8_t {
+        Exact,         // the total is the result
+        NotBelowZero,  // a result below 0 stands as 0
+        SizeOrEmpty,   // the total is left empty, or is the result without its sign
+    };
     int total;
     std::vector<int> plus;
     std::vector<int> minus{};
     int message;
+    Shape shape = Shape::Exact;
+};
+
+// A column times its factor, one term of a limit.
+struct Weighted {
+    int column;
+    std::int64_t factor = 1;
+};
+
+// Amounts that must stay within a limit made of others, when every premise holds: the rule is
+// broken when the terms of `over` add up to more than those of `limit` plus the allowance (or to as
+// much, when `reaching`). An empty column counts as 0. A rate is a whole factor on both sides:
+// 15.315 % plus 99 yen is {column, 15315} against {column, 100000} with the allowance 9900000.
+struct Limit {
+    int at;  // the column the error names
+    std::vector<Weighted> over;
+    std::vector<Weighted> limit;
+    int message;
+    std::vector<Test> when{};
+    std::int64_t allowance = 0;
+    bool reaching = false;
 };
 
 // Groups of columns (such as era and year) whose joint values must not repeat within a record;
@@ -149,6 +199,7 @@ struct FormTable {
     std::vector<Period> periods{};
     std::vector<Condition> conditions{};
     std::vector<Sum> sums{};
+    std::vector<Limit> limits{};
     std::vector<Distinct> distinct{};
 
     int fieldCount() const { return static_cast<int>(columns.size()); }

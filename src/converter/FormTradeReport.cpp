@@ -18,6 +18,8 @@ constexpr int kTotalConflict = 143;
 constexpr int kTotalWrong = 142;
 constexpr int kDifferenceWrong = 144;
 constexpr int kDividendDifferenceWrong = 170;
+constexpr int kTransferLossWrong = 169;
+constexpr int kRefundWrong = 184;
 
 Column Holder(Column column) { return PerFile(column, kHolderConflict); }
 Column Total(const char* caption, std::int64_t min = 0) { return PerFile(Amount(caption, kAmount12, min), kTotalConflict); }
@@ -106,7 +108,8 @@ std::vector<Column> firstFormColumns() {
         {"⑲還付税額", 2},
     };
     for (const Line& line : lines) {
-        bool difference = &line == &lines[13];  // ⑰ goes below 0 when the losses are larger
+        // ⑰ and ⑲ are differences; ⑲ goes below 0 when more is paid than was withheld.
+        bool difference = &line == &lines[13] || &line == &lines[15];
         for (int p = 0; p < line.pages; ++p) c.push_back(Total(line.caption, difference ? kSigned12Min : 0));
     }
     c.insert(c.end(), {
@@ -147,13 +150,65 @@ std::vector<DateGroup> tradeDates() {
     return d;
 }
 
-std::vector<Sum> tradeSums() {
+// The columns the cross-field rules read.
+constexpr int kCustody = 21, kMarginAccount = 22, kDividendAccount = 23, kWithholding = 27;
+constexpr int kIncomeTax = 76, kResidentTax = 77, kForeignTax = 78;
+constexpr int kListedProceeds = 79, kListedCosts = 81, kListedDifference = 83;
+constexpr int kMarginProceeds = 84, kMarginCosts = 85, kMarginDifference = 86;
+constexpr int kTotalProceeds = 87, kTotalCosts = 88, kTotalDifference = 89;
+constexpr int kDeliveries = 90, kDividendsEnd = 191;  // the deliveries, then the dividend amounts
+constexpr int kListedDividends = 159, kOtherDividends = 181;  // ⑨ and ⑮ of the dividend amounts
+constexpr int kTransferLoss = 186, kNetDividends = 187;        // ⑯ and ⑰
+constexpr int kTaxPaid = 188, kDividendTaxPaid = 189;          // ⑱ of the income tax and of the resident tax
+constexpr int kRefund = 190, kDividendRefund = 191;            // ⑲
+// The second form: the dividend deductions of the listed shares, ⑨ and ⑮, outer and inner figures.
+constexpr int kSecondStart = 199, kSecondEnd = 224;
+constexpr int kListedDeduction = 215, kListedDeductedTax = 216, kOtherDeduction = 223, kOtherDeductedTax = 224;
+
+// The rates are whole factors against amounts times 100000: 15.315 % of the income tax; the
+// allowance of 100 yen, 99 yen where "more than 99" is the rule.
+constexpr std::int64_t kScale = 100000, kIncomeTaxRate = 15315, kResidentTaxRate = 5000;
+constexpr std::int64_t kHundredYen = 100 * kScale, kNinetyNineYen = 99 * kScale;
+
+std::vector<int> span(int from, int to) {
+    std::vector<int> columns;
+    for (int column = from; column <= to; ++column) columns.push_back(column);
+    return columns;
+}
+
+// The transfer figures whose input makes a report one of transfers, proceeds of the listed shares first.
+std::vector<int> transferInput() {
+    return {kListedProceeds, kIncomeTax, kResidentTax, kForeignTax, kListedCosts, kListedDifference,
+            kMarginProceeds, kMarginCosts, kMarginDifference, kTotalProceeds, kTotalCosts, kTotalDifference};
+}
+
+// The dividend figures whose input makes a report one of dividends: the amounts and foreign taxes
+// of the lines, their totals, ⑯ to ⑱, and in the second form the totals of the deductions.
+std::vector<int> dividendInput(bool second) {
+    std::vector<int> d = {142, 145, 148, 151, 155, 158, kListedDividends, 163,
+                          164, 167, 170, 173, 177, 180, kOtherDividends,  185,
+                          kTransferLoss, kNetDividends, kTaxPaid, kDividendTaxPaid};
+    if (second) d.insert(d.end(), {kListedDeductedTax, kListedDeduction, kOtherDeductedTax, kOtherDeduction});
+    return d;
+}
+
+// Every dividend column: the deliveries, the amounts and in the second form the deductions.
+std::vector<int> dividendColumns(bool second) {
+    std::vector<int> d = span(kDeliveries, kDividendsEnd);
+    if (second) {
+        std::vector<int> more = span(kSecondStart, kSecondEnd);
+        d.insert(d.end(), more.begin(), more.end());
+    }
+    return d;
+}
+
+std::vector<Sum> tradeSums(bool second) {
     std::vector<Sum> s = {
-        {83, {79}, {81}, kDifferenceWrong},
-        {86, {84}, {85}, kDifferenceWrong},
-        {87, {79, 84}, {}, kTotalWrong},
-        {88, {81, 85}, {}, kTotalWrong},
-        {89, {87}, {88}, kDifferenceWrong},
+        {kListedDifference, {kListedProceeds}, {kListedCosts}, kDifferenceWrong},
+        {kMarginDifference, {kMarginProceeds}, {kMarginCosts}, kDifferenceWrong},
+        {kTotalProceeds, {kListedProceeds, kMarginProceeds}, {}, kTotalWrong},
+        {kTotalCosts, {kListedCosts, kMarginCosts}, {}, kTotalWrong},
+        {kTotalDifference, {kTotalProceeds}, {kTotalCosts}, kDifferenceWrong},
     };
     // ⑨ and ⑮ of each page are the sums of the lines above them.
     for (int p = 0; p < 3; ++p) {
@@ -164,21 +219,123 @@ std::vector<Sum> tradeSums() {
                        {163, {158}, {}, kTotalWrong},
                        {184, {176}, {}, kTotalWrong},
                        {185, {180}, {}, kTotalWrong},
-                       {187, {159, 181}, {186}, kDividendDifferenceWrong}});
+                       // ⑰: the transfer loss offsets the dividends down to nothing, never below.
+                       {kNetDividends, {kListedDividends, kOtherDividends}, {kTransferLoss}, kDividendDifferenceWrong,
+                        Sum::Shape::NotBelowZero},
+                       // ⑲: what was withheld on the lines less what is paid.
+                       {kRefund, {160, 182}, {kTaxPaid}, kRefundWrong},
+                       {kDividendRefund, {161, 183}, {kDividendTaxPaid}, kRefundWrong},
+                       // ⑯ is the transfer loss carried over: the total difference without its sign.
+                       {kTransferLoss, {kTotalDifference}, {}, kTransferLossWrong, Sum::Shape::SizeOrEmpty}});
+    if (second) {
+        // The outer and inner figures of ⑨ (lines ④ to ⑦) and of ⑮ (lines ⑪ to ⑬).
+        for (int inner = 0; inner < 2; ++inner) {
+            s.push_back({kListedDeduction + inner, {207 + inner, 209 + inner, 211 + inner, 213 + inner}, {}, kTotalWrong});
+            s.push_back({kOtherDeduction + inner, {217 + inner, 219 + inner, 221 + inner}, {}, kTotalWrong});
+        }
+    }
     return s;
 }
 
-std::vector<Condition> tradeConditions() {
-    std::vector<int> dividends;
-    for (int column = 142; column <= 191; ++column) dividends.push_back(column);
+std::vector<Condition> tradeConditions(bool second) {
+    const Test withheld = OneOf({kWithholding}, {"1"}), notWithheld = OneOf({kWithholding}, {"2"});
+    const std::vector<int> transfers = transferInput(), dividends = dividendInput(second);
+    std::vector<int> either = transfers;
+    either.insert(either.end(), dividends.begin(), dividends.end());
     return {
-        {{79, 84}, {27}, {"2"}, 146},
-        {dividends, {27}, {"2"}, 147, Condition::Need::None},
-        {{76, 77, 78}, {27}, {"2"}, 148, Condition::Need::None},
+        // Without withholding: transfers only, in pairs of proceeds and costs.
+        {transfers, {notWithheld}, 146},
+        {{kListedProceeds, kListedCosts, kMarginProceeds, kMarginCosts}, {notWithheld, Given(transfers)}, 168},
+        {{kListedProceeds}, {notWithheld, Given({kListedCosts})}, 162},
+        {{kListedCosts}, {notWithheld, Given({kListedProceeds})}, 162},
+        {{kMarginProceeds}, {notWithheld, Given({kMarginCosts})}, 163},
+        {{kMarginCosts}, {notWithheld, Given({kMarginProceeds})}, 163},
+        {dividendColumns(second), {notWithheld}, 147, Condition::Need::None},
+        {{kIncomeTax, kResidentTax, kForeignTax}, {notWithheld}, 148, Condition::Need::None},
+        // With withholding: transfers or dividends, each under its kind of account and with its taxes.
+        {either, {withheld}, 145},
+        {{kCustody, kMarginAccount}, {withheld, Given(transfers)}, 149, Condition::Need::Any, {"1"}},
+        {{kIncomeTax}, {withheld, Given(transfers)}, 151},
+        {{kResidentTax}, {withheld, Given(transfers)}, 152},
+        {{kCustody}, {withheld, Given({kListedProceeds, kListedCosts})}, 153, Condition::Need::Any, {"1"}},
+        {{kListedProceeds}, {withheld, Given(transfers), OneOf({kCustody}, {"1"})}, 154},
+        {{kListedCosts}, {withheld, Given(transfers), OneOf({kCustody}, {"1"})}, 154},
+        {{kMarginProceeds}, {withheld, Given(transfers), OneOf({kMarginAccount}, {"1"})}, 155},
+        {{kMarginCosts}, {withheld, Given(transfers), OneOf({kMarginAccount}, {"1"})}, 155},
+        // A transfer loss of a dividend account is set off against its dividends.
+        {dividends,
+         {withheld, Given(transfers), Negative(kTotalDifference), OneOf({kDividendAccount}, {"1"})},
+         150},
+        {{kDividendAccount}, {withheld, Given(dividends)}, 156, Condition::Need::Any, {"1"}},
+        {{kListedDividends, kOtherDividends}, {withheld, Given(dividends)}, 157},
+        {{kTaxPaid}, {withheld, Given(dividends)}, 171},
+        {{kDividendTaxPaid}, {withheld, Given(dividends)}, 173},
+        // The figures an account kind that is not held cannot have.
+        {{kListedProceeds, 80, kListedCosts, 82, kListedDifference}, {NoneOf({kCustody}, {"1"})}, 182,
+         Condition::Need::None},
+        {{kMarginProceeds, kMarginCosts, kMarginDifference}, {NoneOf({kCustody, kMarginAccount}, {"1"})}, 181,
+         Condition::Need::None},
+        // With withholding only: without it the rules above bar these figures already.
+        {{kIncomeTax, kResidentTax, kForeignTax, kTransferLoss}, {withheld, NoneOf({kCustody, kMarginAccount}, {"1"})},
+         181, Condition::Need::None},
+        {dividendColumns(second), {withheld, NoneOf({kDividendAccount}, {"1"})}, 183, Condition::Need::None},
     };
 }
 
-FormTable tradeForm(const char* root, std::vector<Column> columns) {
+std::vector<Limit> tradeLimits(bool second) {
+    const Test withheld = OneOf({kWithholding}, {"1"});
+    std::vector<Limit> l = {
+        // The income tax on the transfers: no more than the proceeds, 0 without a gain, and below
+        // 15.315 % of the gain plus 100 yen; the resident tax 0 or below 5 % plus 100 yen.
+        {kIncomeTax, {{kIncomeTax}}, {{kTotalProceeds}}, 165, {withheld, Positive(kTotalProceeds)}},
+        {kIncomeTax, {{kIncomeTax}}, {}, 179, {withheld, Given({kTotalDifference}), NotPositive(kTotalDifference)}},
+        {kIncomeTax, {{kIncomeTax, kScale}}, {{kTotalDifference, kIncomeTaxRate}}, 166,
+         {withheld, Given({kIncomeTax}), Positive(kTotalDifference)}, kHundredYen, true},
+        {kResidentTax, {{kResidentTax}}, {}, 180, {withheld, Given({kTotalDifference}), NotPositive(kTotalDifference)}},
+        {kResidentTax, {{kResidentTax, kScale}}, {{kTotalDifference, kResidentTaxRate}}, 167,
+         {withheld, Given({kResidentTax}), Positive(kTotalDifference)}, kHundredYen, true},
+        // The income tax paid on the dividends: no more than the dividends.
+        {kTaxPaid, {{kTaxPaid}}, {{kListedDividends}, {kOtherDividends}}, 172,
+         {withheld, Given({kTaxPaid}), Given({kListedDividends, kOtherDividends})}},
+    };
+    if (!second) {
+        // ... and below 15.315 % of ⑰ plus 100 yen.
+        l.push_back({kTaxPaid, {{kTaxPaid, kScale}}, {{kNetDividends, kIncomeTaxRate}}, 158,
+                     {withheld, Given({kTaxPaid}), Given({kNetDividends})}, kHundredYen, true});
+        return l;
+    }
+    // The second form: the inner figure within the outer, the outer within the dividends; with the
+    // deductions added the tax paid stays within 15.315 % of ⑰ plus 99 yen, and the deductions
+    // within 15.315 % of the dividends plus 99 yen. Both tax rules give way to a transfer loss.
+    // (The tax paid over the rate less the deductions is always over the rate with them added, so it
+    // is no rule of its own.)
+    const Test noLoss = NotPositive(kTransferLoss);
+    l.insert(l.end(), {
+                          {kListedDeductedTax, {{kListedDeductedTax}}, {{kListedDeduction}}, 204,
+                           {withheld, Given({kListedDeductedTax}), Given({kListedDeduction})}},
+                          {kListedDeduction, {{kListedDeduction}}, {{kListedDividends}}, 203,
+                           {withheld, Given({kListedDeduction}), Given({kListedDividends})}},
+                          {kOtherDeductedTax, {{kOtherDeductedTax}}, {{kOtherDeduction}}, 204,
+                           {withheld, Given({kOtherDeductedTax}), Given({kOtherDeduction})}},
+                          {kOtherDeduction, {{kOtherDeduction}}, {{kOtherDividends}}, 203,
+                           {withheld, Given({kOtherDeduction}), Given({kOtherDividends})}},
+                          {kTaxPaid,
+                           {{kTaxPaid, kScale}, {kListedDeduction, kScale}, {kOtherDeduction, kScale}},
+                           {{kNetDividends, kIncomeTaxRate}},
+                           158,
+                           {withheld, Given(dividendInput(true)), noLoss},
+                           kNinetyNineYen},
+                          {kTaxPaid,
+                           {{kListedDeduction, kScale}, {kOtherDeduction, kScale}},
+                           {{kListedDividends, kIncomeTaxRate}, {kOtherDividends, kIncomeTaxRate}},
+                           160,
+                           {withheld, Given(dividendInput(true)), noLoss},
+                           kNinetyNineYen},
+                      });
+    return l;
+}
+
+FormTable tradeForm(const char* root, std::vector<Column> columns, bool second) {
     return {
         .formCode = "385",
         .root = root,
@@ -195,20 +352,21 @@ FormTable tradeForm(const char* root, std::vector<Column> columns) {
         .contractorColumn = 15,
         .columns = std::move(columns),
         .dates = tradeDates(),
-        .conditions = tradeConditions(),
-        .sums = tradeSums(),
+        .conditions = tradeConditions(second),
+        .sums = tradeSums(second),
+        .limits = tradeLimits(second),
     };
 }
 
 }  // namespace
 
 const FormTable& TradeReportForm() {
-    static const FormTable form = tradeForm("SPA385", firstFormColumns());
+    static const FormTable form = tradeForm("SPA385", firstFormColumns(), false);
     return form;
 }
 
 const FormTable& TradeReportSecondForm() {
-    static const FormTable form = tradeForm("SPB385", secondFormColumns());
+    static const FormTable form = tradeForm("SPB385", secondFormColumns(), true);
     return form;
 }
 

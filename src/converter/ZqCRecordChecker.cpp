@@ -226,13 +226,37 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         }
     }
 
+    auto amount = [&](int c) { return value(c).empty() ? std::int64_t{0} : std::stoll(value(c)); };
+    auto holds = [&](const conv::Test& test) {
+        auto meets = [&](int c) {
+            if (!ok(c) || value(c).empty()) return false;
+            switch (test.is) {
+                case conv::Test::Is::Given:
+                    return true;
+                case conv::Test::Is::OneOf:
+                    return std::find(test.values.begin(), test.values.end(), value(c)) != test.values.end();
+                case conv::Test::Is::Negative:
+                case conv::Test::Is::Positive: {
+                    std::int64_t number = 0;
+                    auto [end, ec] = std::from_chars(value(c).data(), value(c).data() + value(c).size(), number);
+                    if (ec != std::errc() || end != value(c).data() + value(c).size()) return false;
+                    return test.is == conv::Test::Is::Negative ? number < 0 : number > 0;
+                }
+            }
+            return false;
+        };
+        bool any = std::any_of(test.columns.begin(), test.columns.end(), meets);
+        // That none of the columns meets the test is known only when all of them could be read.
+        return test.negated ? !any && std::all_of(test.columns.begin(), test.columns.end(), ok) : any;
+    };
+    auto allHold = [&](const std::vector<conv::Test>& tests) { return std::all_of(tests.begin(), tests.end(), holds); };
+
     for (const conv::Condition& condition : m_form.conditions) {
-        const auto& when = condition.whenValues;
-        bool applies = std::any_of(condition.when.begin(), condition.when.end(), [&](int c) {
-            return ok(c) && !value(c).empty() && (when.empty() || std::find(when.begin(), when.end(), value(c)) != when.end());
+        if (!allHold(condition.when) || !std::all_of(condition.columns.begin(), condition.columns.end(), ok)) continue;
+        const auto& values = condition.values;
+        auto given = std::find_if(condition.columns.begin(), condition.columns.end(), [&](int c) {
+            return !value(c).empty() && (values.empty() || std::find(values.begin(), values.end(), value(c)) != values.end());
         });
-        if (!applies || !std::all_of(condition.columns.begin(), condition.columns.end(), ok)) continue;
-        auto given = std::find_if(condition.columns.begin(), condition.columns.end(), [&](int c) { return !value(c).empty(); });
         if (condition.need == conv::Condition::Need::Any && given == condition.columns.end())
             errors.push_back({record, condition.columns.front(), condition.message});
         else if (condition.need == conv::Condition::Need::None && given != condition.columns.end())
@@ -240,7 +264,6 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
     }
 
     for (const conv::Sum& sum : m_form.sums) {
-        auto amount = [&](int c) { return value(c).empty() ? std::int64_t{0} : std::stoll(value(c)); };
         std::vector<int> used = sum.plus;
         used.insert(used.end(), sum.minus.begin(), sum.minus.end());
         used.push_back(sum.total);
@@ -250,7 +273,34 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         std::int64_t expected = 0;
         for (int c : sum.plus) expected += amount(c);
         for (int c : sum.minus) expected -= amount(c);
+        switch (sum.shape) {
+            case conv::Sum::Shape::Exact:
+                break;
+            case conv::Sum::Shape::NotBelowZero:
+                expected = std::max<std::int64_t>(expected, 0);
+                break;
+            case conv::Sum::Shape::SizeOrEmpty:
+                if (value(sum.total).empty()) continue;
+                expected = expected < 0 ? -expected : expected;
+                break;
+        }
         if (expected != amount(sum.total)) errors.push_back({record, sum.total, sum.message});
+    }
+
+    for (const conv::Limit& limit : m_form.limits) {
+        auto termOk = [&](const conv::Weighted& term) { return ok(term.column); };
+        if (!std::all_of(limit.over.begin(), limit.over.end(), termOk) ||
+            !std::all_of(limit.limit.begin(), limit.limit.end(), termOk) || !allHold(limit.when))
+            continue;
+        // Exact whole numbers: amounts of up to 15 digits times their rates outgrow 64 bits.
+        __extension__ typedef __int128 Wide;
+        auto total = [&](const std::vector<conv::Weighted>& terms) {
+            Wide result = 0;
+            for (const conv::Weighted& term : terms) result += Wide{amount(term.column)} * term.factor;
+            return result;
+        };
+        Wide over = total(limit.over), bound = total(limit.limit) + limit.allowance;
+        if (limit.reaching ? over >= bound : over > bound) errors.push_back({record, limit.at, limit.message});
     }
 
     for (const conv::Distinct& rule : m_form.distinct) {

@@ -343,10 +343,14 @@ TEST_F(Roads, ACommitOfEachEncodedKindStoresItsXmlAndSavesIt) {
         const char* schema;
         const char* documentName;    // UTF-8
         DataKeyMap mainScreen = {};  // what the main screen adds to the common items
+        DATA_KEY idSuffixKey = 0;    // a second part of the certificate number, after a hyphen
     };
     // The trade report's tax year on the main screen, 令和2 or later, chooses the second form.
     const DataKeyMap secondForm = {{19, cp932("令和")}, {21, "6"}};
     const std::vector<CommitKind> kinds = {
+        {0, REZODE_KIND_DEDUCTION, "0", 50, 57, "LFI001", "LFI001-001.xsd", "生命保険料控除証明書"},
+        {1, REZODE_KIND_DEDUCTION, "1", 118, 120, "EQI002", "EQI002-001.xsd", "地震保険料控除証明書", {}, 119},
+        {2, REZODE_KIND_DEDUCTION, "2", 141, 142, "DNR003", "DNR003-001.xsd", "寄附金受領証明書"},
         {3, REZODE_KIND_DEDUCTION, "3", 0, 0, "DND004", "DND004-001.xsd", "寄附金控除に関する証明書"},
         {4, REZODE_KIND_NATIONAL_PENSION, "005", 875, 876, "NPI005", "NPI005-001.xsd",
          "社会保険料（国民年金保険料等）控除証明書"},
@@ -388,6 +392,7 @@ TEST_F(Roads, ACommitOfEachEncodedKindStoresItsXmlAndSavesIt) {
                       {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 1, 1}, {WM_PROGRESS_END, 2, 0}}));
         h.ctrl.reset();
         std::string id = kind->idKey ? items.at(kind->idKey) : "";
+        if (kind->idSuffixKey) id += "-" + items.at(kind->idSuffixKey);
         std::string name = kind->nameKey ? items.at(kind->nameKey) : "";
         std::string fileName = cp932(kind->documentName) + "_00001_" + id + ".xml";
         fs::path file = m_out / utf8(fileName);

@@ -199,7 +199,8 @@ std::vector<std::string> tradeReportRecord() {
     f[18] = "4";
     f[19] = "1";
     f[20] = "1";
-    f[21] = f[22] = "0";
+    f[21] = "0";
+    f[22] = "1";
     f[23] = "412";
     f[24] = "4";
     f[25] = "1";
@@ -211,7 +212,11 @@ std::vector<std::string> tradeReportRecord() {
     f[78] = f[86] = "500000";
     f[80] = f[87] = "400000";
     f[82] = f[88] = "100000";
+    // Dividends of 10000 yen with 15.315 % income tax and 5 % resident tax withheld and paid.
     f[141] = f[158] = f[186] = "10000";
+    f[142] = f[159] = f[187] = "1531";
+    f[143] = f[160] = f[188] = "500";
+    f[189] = f[190] = "0";
     f[196] = "8700110005901";
     return f;
 }
@@ -298,6 +303,13 @@ DataKeyMap merged(std::initializer_list<DataKeyMap> maps) {
 
 const std::vector<EncodedKind>& encodedKinds() {
     static const std::vector<EncodedKind> kinds = {
+        // Terms come from the years and the lifetime boxes, codes from the combo boxes' entries.
+        {"life_insurance", 0, "001", Call::Deduction, lifeRecord,
+         merged({corporation(4), {{55, "10"}, {56, "0"}, {64, ""}, {65, "0"}, {69, "30"}, {70, "1"}, {76, "1"}}}), true,
+         "1.1"},
+        {"earthquake_insurance", 1, "002", Call::Deduction, earthquakeRecord,
+         merged({corporation(4), {{121, "3"}, {122, "3"}, {127, "5"}, {128, "2"}, {132, ""}, {134, "1"}}}), true, "1.1"},
+        {"donation_receipt", 2, "003", Call::Deduction, donationReceiptRecord, {{143, "2"}}, true},
         {"donation_deduction", 3, "004", Call::Deduction, donationDeductionRecord,
          merged({corporation(4), {{154, "2"}}}), true},
         {"national_pension", 4, "005", Call::Deduction, nationalPensionRecord, {{873, "1"}, {887, "2"}}, false},

@@ -97,6 +97,7 @@ struct EncodedKind {
     std::function<std::vector<std::string>()> record;  // the certificate as a CSV record
     DataKeyMap computed;  // the items behind the encoder's computed columns
     bool grouped;         // the encoder writes the grouping code in column 2
+    const char* version = "1.0";  // the form's format version
 };
 const std::vector<EncodedKind>& encodedKinds();
 inline void PrintTo(const EncodedKind& kind, std::ostream* out) { *out << kind.name; }

@@ -26,7 +26,7 @@ protected:
         CDCCsvConvXML cdc;
         CACCsvConvXML cac;
         ICDCCsvConvXML& component = c.call == Call::Deduction ? static_cast<ICDCCsvConvXML&>(cdc) : cac;
-        std::u16string code = utf16(c.formCode), folder = utf16(propertyFolder().string());
+        std::u16string code = utf16(c.formCode), version = utf16(c.version), folder = utf16(propertyFolder().string());
         HRESULT started;
         if (fromFile) {
             std::string bytes;
@@ -35,13 +35,13 @@ protected:
             testing_support::WriteFile(path, bytes);
             std::u16string csv = utf16(path.string());
             started = c.call == Call::LoanBalance
-                          ? cac.ConvertCSVFile2(csv, code, u"1.0", folder, u"viravover", u"", u"", callback)
-                          : component.ConvertCSVFile(csv, code, u"1.0", folder, u"viravover", u"", u"", callback);
+                          ? cac.ConvertCSVFile2(csv, code, version, folder, u"viravover", u"", u"", callback)
+                          : component.ConvertCSVFile(csv, code, version, folder, u"viravover", u"", u"", callback);
         } else {
             std::vector<std::u16string> wide;
             for (const auto& line : lines) wide.push_back(platform::Cp932::toUtf16(line));
-            started = c.call == Call::LoanBalance ? cac.ConvertCSVData2(wide, code, u"1.0", folder, u"viravover", u"", callback)
-                                                  : component.ConvertCSVData(wide, code, u"1.0", folder, u"viravover", u"", callback);
+            started = c.call == Call::LoanBalance ? cac.ConvertCSVData2(wide, code, version, folder, u"viravover", u"", callback)
+                                                  : component.ConvertCSVData(wide, code, version, folder, u"viravover", u"", callback);
         }
         EXPECT_EQ(started, S_OK);
         EXPECT_TRUE(callback->waitForStop());

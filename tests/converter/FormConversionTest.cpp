@@ -135,7 +135,7 @@ const std::vector<FormCase>& formCases() {
         {"trade report second form", "385", "1.0", "SPB385-001.xsd", "CMSPB385-001.xsl", tradeReportSecondRecord, 0,
          {
              {{{199, "x"}}, e(2, 199, 92)},
-             {{{207, "300"}}, e(2, 207, 143)},
+             {{{207, "300"}}, e(2, 215, 142) + "," + e(2, 207, 143)},
          },
          Call::TradeReport, 1},
         {"loan balance", "001", "1.0", "YEB001-001.xsd", "CMYEB001-001.xsl", loanBalanceRecord, 2,

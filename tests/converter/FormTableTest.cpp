@@ -67,11 +67,23 @@ TEST(FormTable, EveryRuleHasItsMessageAndEveryElementItsOwnCode) {
             EXPECT_LT(static_cast<size_t>(period.from), form->dates.size());
             EXPECT_LT(static_cast<size_t>(period.to), form->dates.size());
         }
+        auto testsInRange = [&](const std::vector<conv::Test>& tests) {
+            return std::all_of(tests.begin(), tests.end(), [&](const conv::Test& test) {
+                return !test.columns.empty() && std::all_of(test.columns.begin(), test.columns.end(), inRange);
+            });
+        };
         for (const auto& condition : form->conditions) {
             EXPECT_FALSE(condition.columns.empty() || condition.when.empty());
             EXPECT_TRUE(std::all_of(condition.columns.begin(), condition.columns.end(), inRange));
-            EXPECT_TRUE(std::all_of(condition.when.begin(), condition.when.end(), inRange));
+            EXPECT_TRUE(testsInRange(condition.when));
             EXPECT_NO_THROW(conv::CodeOfMessage(condition.message));
+        }
+        for (const auto& limit : form->limits) {
+            auto termInRange = [&](const conv::Weighted& term) { return inRange(term.column); };
+            EXPECT_TRUE(inRange(limit.at) && !limit.over.empty() &&
+                        std::all_of(limit.over.begin(), limit.over.end(), termInRange) &&
+                        std::all_of(limit.limit.begin(), limit.limit.end(), termInRange) && testsInRange(limit.when));
+            EXPECT_NO_THROW(conv::CodeOfMessage(limit.message));
         }
         for (const auto& sum : form->sums) {
             EXPECT_TRUE(inRange(sum.total) && std::all_of(sum.plus.begin(), sum.plus.end(), inRange) &&
