@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QString>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,16 @@ namespace {
 
 constexpr int kCertificates = 10000;
 double g_certificatesPerSecond = 0;
+double g_certificatesPerCpuSecond = 0;
+
+// CPU time of every thread of the run (converter, signing worker, the notices' thread). openssl
+// speed divides by CPU time too, so the two figures stay comparable while other jobs share the
+// machine; the wall-clock rate is shown beside it.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 std::filesystem::path MakeCertificateFile(const std::filesystem::path& folder) {
     EVP_PKEY* key = EVP_RSA_gen(2048);
@@ -57,9 +68,11 @@ public:
         if (msg == WM_PROGRESS_END || msg == WM_SIGN_ERROR_END) end = static_cast<int>(msg == WM_PROGRESS_END ? wParam : 6);
         return 0;
     }
-    // Serves the notices until the job has ended; its end status.
+    // Serves the notices until the job has ended; its end status. It sleeps between notices as
+    // the progress dialog's event loop does (the overload with a time limit would poll instead and
+    // take a core from the worker).
     int wait() {
-        while (end < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (end < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         int result = end;
         end = -1;
         return result;
@@ -85,6 +98,7 @@ void BM_CsvRoad(benchmark::State& state) {
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
         auto started = std::chrono::steady_clock::now();
+        double cpuStarted = ProcessCpuSeconds();
         EndWatcher watcher;
         ZqCProgressObserver observer;
         observer.m_hWnd = &watcher;
@@ -103,8 +117,10 @@ void BM_CsvRoad(benchmark::State& state) {
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         g_certificatesPerSecond = kCertificates / seconds;
+        g_certificatesPerCpuSecond = kCertificates / (ProcessCpuSeconds() - cpuStarted);
     }
     state.counters["certificates/s"] = g_certificatesPerSecond;
+    state.counters["certificates/cpu-s"] = g_certificatesPerCpuSecond;
 }
 BENCHMARK(BM_CsvRoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -134,8 +150,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     double reference = OpensslRsa2048SignsPerSecond();
-    std::printf("CSV road: %.1f certificates/s; openssl speed rsa2048: %.1f signs/s; %.0f%% (target 80%%)\n",
-                g_certificatesPerSecond, reference, reference > 0 ? 100.0 * g_certificatesPerSecond / reference : 0.0);
+    std::printf("CSV road: %.1f certificates/s (wall clock), %.1f per CPU second; openssl speed rsa2048: %.1f signs "
+                "per CPU second; %.0f%% (target 80%%)\n",
+                g_certificatesPerSecond, g_certificatesPerCpuSecond, reference,
+                reference > 0 ? 100.0 * g_certificatesPerCpuSecond / reference : 0.0);
     std::error_code ec;
     std::filesystem::remove_all(testing_support::TestRoot(), ec);
     return 0;

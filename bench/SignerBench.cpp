@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QString>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,15 @@ namespace {
 
 constexpr int kDocuments = 1000;
 double g_documentsPerSecond = 0;
+double g_documentsPerCpuSecond = 0;
+
+// openssl speed divides by CPU time, so the signer's rate is taken per CPU second as well: the
+// figures stay comparable while other jobs share the machine. The wall-clock rate is shown beside it.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // A life-insurance premium certificate of the usual size.
 std::u16string TypicalDocument(int number) {
@@ -77,9 +87,11 @@ void BM_SignCertificateDocuments(benchmark::State& state) {
     std::vector<std::uint8_t> signedData;
     unsigned length = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
     std::int64_t signedCount = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = ProcessCpuSeconds();
         for (int i = 0; i < kDocuments; ++i) {
             std::u16string id = u"NTAAPP001-" + QString::number(i + 1).toStdU16String();
             if (signer.SignFromData(documents[i], id, u"", signedData, length) != 0) {
@@ -89,10 +101,13 @@ void BM_SignCertificateDocuments(benchmark::State& state) {
             benchmark::DoNotOptimize(signedData.data());
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += ProcessCpuSeconds() - cpuStart;
         signedCount += kDocuments;
     }
     g_documentsPerSecond = seconds > 0 ? signedCount / seconds : 0;
+    g_documentsPerCpuSecond = cpuSeconds > 0 ? signedCount / cpuSeconds : 0;
     state.counters["documents/s"] = g_documentsPerSecond;
+    state.counters["documents/cpu-s"] = g_documentsPerCpuSecond;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SignCertificateDocuments)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -123,7 +138,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     double reference = OpensslRsa2048SignsPerSecond();
-    std::printf("signer: %.1f documents/s; openssl speed rsa2048: %.1f signs/s; %.0f%% (target 80%%)\n",
-                g_documentsPerSecond, reference, reference > 0 ? 100.0 * g_documentsPerSecond / reference : 0.0);
+    std::printf("signer: %.1f documents/s (wall clock), %.1f per CPU second; openssl speed rsa2048: %.1f signs per CPU "
+                "second; %.0f%% (target 80%%)\n",
+                g_documentsPerSecond, g_documentsPerCpuSecond, reference,
+                reference > 0 ? 100.0 * g_documentsPerCpuSecond / reference : 0.0);
     return 0;
 }

@@ -47,7 +47,7 @@ struct ContractorListEntry {
 
 // One delivery file of a save run.
 struct SignItem {
-    std::string xml;         // unsigned certificate XML
+    std::u16string xml;      // unsigned certificate XML, converted once for the reader and the signer
     std::string resultCol1;  // certificate number, or "-"
     std::string resultCol2;  // contractor name
     std::string fileName;

@@ -72,9 +72,9 @@ std::string withoutXmlDeclaration(std::string xml) {
     return xml.substr(end);
 }
 
-std::u16string rootIdOf(ZqCXMLValidator& reader, const std::string& xml) {
+std::u16string rootIdOf(ZqCXMLValidator& reader, const std::u16string& xml) {
     std::string id;
-    if (reader.loadXML(platform::Cp932::toUtf16(xml))) reader.getRootTagIDData(id);
+    if (reader.loadXML(xml)) reader.getRootTagIDData(id);
     return platform::Cp932::toUtf16(id);
 }
 
@@ -90,19 +90,21 @@ class DeliveryFiles {
     bool write(const std::string& path, const std::vector<std::uint8_t>& bytes, std::size_t size) {
         auto target = platform::nativePath(path);
         if (!target) return false;
-        struct stat old {};
+        constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
         std::filesystem::path aside;
         mode_t mode = 0666;
-        if (::lstat(target->c_str(), &old) == 0) {
+        // Most targets are new: only a name that is taken is looked at and moved aside.
+        int fd = ::open(target->c_str(), kCreate, 0666);
+        if (fd < 0) {
+            struct stat old {};
+            if (errno != EEXIST || ::lstat(target->c_str(), &old) != 0) return false;
             // A read-only file is not replaced, and a link or folder is never written through.
             if (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR)) return false;
             mode = old.st_mode & 07777;
             aside = moveAside(*target);
             if (aside.empty()) return false;
-        } else if (errno != ENOENT) {
-            return false;
+            fd = ::open(target->c_str(), kCreate, 0666);
         }
-        int fd = ::open(target->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         bool ok = fd >= 0;
         if (ok && !aside.empty()) ok = ::fchmod(fd, mode) == 0;
         for (std::size_t done = 0; ok && done < size;) {
@@ -247,7 +249,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& sig
                 maker.makeFileName(n, item.resultCol2, item.fileName);
             }
             item.filePath = folder + item.fileName;
-            item.xml = withoutXmlDeclaration(xmls[i].value_or(std::string()));
+            item.xml = platform::Cp932::toUtf16(withoutXmlDeclaration(xmls[i].value_or(std::string())));
             item.rootId = rootIdOf(reader, item.xml);
             items.push_back(std::move(item));
         }
@@ -279,7 +281,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToBatchConvertionCSV(int medium, const DataKe
             item.resultCol2 = fields[2];
             item.fileName = fields[3];
             item.filePath = folder + fields[3];
-            item.xml = withoutXmlDeclaration(result.xml.value_or(std::string()));
+            item.xml = platform::Cp932::toUtf16(withoutXmlDeclaration(result.xml.value_or(std::string())));
             item.rootId = rootIdOf(reader, item.xml);
             items.push_back(std::move(item));
             lines.push_back(result.resultLine.value_or(std::string()));
@@ -379,7 +381,7 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
             for (const SignItem& item : items) {
                 std::vector<std::uint8_t> signedData;
                 unsigned length = 0;
-                if (signer.SignFromData(platform::Cp932::toUtf16(item.xml), item.rootId, item.refId,
+                if (signer.SignFromData(item.xml, item.rootId, item.refId,
                                         signedData, length) != 0) {
                     fail("SYSTEMERROR: 署名付与に失敗しました。"_mb);
                     endWithError(kMessageSignFailed, {});

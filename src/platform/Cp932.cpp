@@ -9,7 +9,10 @@
 namespace platform {
 namespace {
 
-// One conversion through iconv. Invalid input is replaced (decoding) or reported (encoding).
+// Conversions through iconv. Invalid input is replaced (decoding) or reported (encoding). Each
+// direction keeps one converter per thread for the thread's life: opening one loads glibc's
+// conversion modules and closing the last one unloads them again, which cost more than the
+// conversion itself when every item of a run converts its text.
 class IconvConverter {
 public:
     IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
@@ -23,6 +26,8 @@ public:
     // which returns how many bytes to skip and what to emit instead, or nullopt to give up.
     template <typename OnInvalid>
     std::optional<std::string> run(std::string_view input, OnInvalid onInvalid) {
+        // Each run starts from the initial shift state, whatever the last one left behind.
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         std::string out;
         char* in = const_cast<char*>(input.data());
         size_t inLeft = input.size();
@@ -61,7 +66,7 @@ std::u16string utf16Of(const std::string& bytes) {
 }  // namespace
 
 std::u16string Cp932::toUtf16(std::string_view cp932) {
-    IconvConverter cd("UTF-16LE", "CP932");
+    thread_local IconvConverter cd("UTF-16LE", "CP932");
     const std::string replacement("\xFD\xFF", 2);  // U+FFFD, little endian
     // An undefined byte (or a lead byte without a valid trail) is replaced on its own, so the
     // byte after it is read again as the start of the next character.
@@ -110,12 +115,12 @@ QString Cp932::toQString(std::string_view cp932) {
 }
 
 std::optional<std::string> Cp932::fromUtf16(std::u16string_view utf16) {
-    IconvConverter cd("CP932", "UTF-16LE");
+    thread_local IconvConverter cd("CP932", "UTF-16LE");
     return cd.run(bytesOf(utf16), [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
 }
 
 std::optional<std::string> Cp932::fromUtf8(std::string_view utf8) {
-    IconvConverter cd("CP932", "UTF-8");
+    thread_local IconvConverter cd("CP932", "UTF-8");
     return cd.run(utf8, [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
 }
 

@@ -44,6 +44,17 @@ TEST(Cp932, CharacterWithoutCp932FormIsRefused) {
     EXPECT_FALSE(Cp932::fromUtf16(u"a\u00e9").has_value());
 }
 
+// Conversions on one thread share their converter: a refused or cut-off text must not leave
+// anything behind for the next one.
+TEST(Cp932, AFailedConversionDoesNotAffectTheNext) {
+    EXPECT_FALSE(Cp932::fromUtf16(u"a\u00e9").has_value());
+    EXPECT_EQ(Cp932::fromUtf16(u"ab\u4ee4"), std::optional<std::string>("ab" + "令"_mb));
+    EXPECT_EQ(Cp932::toUtf16(std::string("a\x82", 2)), u"a\uFFFD");
+    EXPECT_EQ(Cp932::toUtf16("\x82\xA0z"), u"\u3042z");
+    EXPECT_FALSE(Cp932::fromUtf8("x😀").has_value());
+    EXPECT_EQ(Cp932::fromUtf8("y"), std::optional<std::string>("y"));
+}
+
 TEST(Cp932, LeadBytes) {
     for (int byte : {0x81, 0x9F, 0xE0, 0xFC}) EXPECT_TRUE(Cp932::isLeadByte(byte)) << byte;
     for (int byte : {0x80, 0xA0, 0xDF, 0xFD, 0x5C, 0x41}) EXPECT_FALSE(Cp932::isLeadByte(byte)) << byte;
