@@ -80,6 +80,22 @@ void addNumberRules(std::vector<ValidationRule>& rules, const DataKeyMap& items,
                      {label}});
 }
 
+void addCertificationYearRules(std::vector<ValidationRule>& rules, const DataKeyMap& items, DATA_KEY era,
+                               DATA_KEY year) {
+    const std::string yearLabel = "証明年分（年）"_mb;
+    auto missing = [&items](DATA_KEY key) { return !ZqCDataValidator::hasValue(items, key) || isBlank(textOf(items, key)); };
+    rules.push_back({[missing, era] { return missing(era); }, era, 9, {"証明年分（元号）"_mb}});
+    rules.push_back({[missing, year] { return missing(year); }, year, 9, {yearLabel}});
+    rules.push_back({[&items, era, year] {
+                         const std::string& text = textOf(items, year);
+                         return (isValueEqual(items, era, "4") && !isInt64InRange(text, 1, 31)) ||
+                                (isValueEqual(items, era, "5") && !isInt64InRange(text, 1, 99));
+                     },
+                     year,
+                     17,
+                     {yearLabel}});
+}
+
 }  // namespace rule_builders
 
 bool isScreenEraDate(const DataKeyMap& items, DATA_KEY era, DATA_KEY year, DATA_KEY month, DATA_KEY day) {

@@ -31,6 +31,11 @@ void addFuriganaRules(std::vector<ValidationRule>& rules, const DataKeyMap& item
 void addNumberRules(std::vector<ValidationRule>& rules, const DataKeyMap& items, DATA_KEY key,
                     const std::string& label, std::int64_t limit, Condition when = {});
 
+// The certificate's year (証明年分): era and year required (9), the year within the era's bounds
+// when the era is one of the two the screen offers (17).
+void addCertificationYearRules(std::vector<ValidationRule>& rules, const DataKeyMap& items, DATA_KEY era,
+                               DATA_KEY year);
+
 }  // namespace rule_builders
 
 // The dates below are joined and compared as texts of fixed width elsewhere, so a part longer than

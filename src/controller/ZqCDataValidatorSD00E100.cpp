@@ -26,22 +26,11 @@ bool ZqCDataValidatorSD00E100::verify(DataKeyMap& items, ErrorInfo& error) {
 }
 
 bool ZqCDataValidatorSD00E100::verifyInputDataJyukyusyaInfo(DataKeyMap& items, ErrorInfo& error) {
-    const std::string year = "証明年分（年）"_mb;
     std::vector<ValidationRule> rules;
     auto addRequired = [&](DATA_KEY key, const std::string& label) {
         rules.push_back({[&items, key] { return isMissing(items, key); }, key, 9, {label}});
     };
-    addRequired(871, "証明年分（元号）"_mb);
-    addRequired(872, year);
-    // Only the two eras the screen offers bound the year.
-    rules.push_back({[&] {
-                         const std::string& text = textOf(items, 872);
-                         return (isValueEqual(items, 871, "4") && !isInt64InRange(text, 1, 31)) ||
-                                (isValueEqual(items, 871, "5") && !isInt64InRange(text, 1, 99));
-                     },
-                     872,
-                     17,
-                     {year}});
+    rule_builders::addCertificationYearRules(rules, items, 871, 872);
     addRequired(873, "社会保険料種別"_mb);
     struct Text {
         DATA_KEY key;

@@ -32,22 +32,11 @@ bool ZqCDataValidatorSD00E110::verify(DataKeyMap& items, ErrorInfo& error) {
 }
 
 bool ZqCDataValidatorSD00E110::verifyInputDataKeiyakusyaInfo(DataKeyMap& items, ErrorInfo& error) {
-    const std::string year = "証明年分（年）"_mb;
     std::vector<ValidationRule> rules;
     auto addRequired = [&](DATA_KEY key, const std::string& label) {
         rules.push_back({[&items, key] { return isMissing(items, key); }, key, 9, {label}});
     };
-    addRequired(1090, "証明年分（元号）"_mb);
-    addRequired(1091, year);
-    // Only the two eras the screen offers bound the year.
-    rules.push_back({[&] {
-                         const std::string& text = textOf(items, 1091);
-                         return (isValueEqual(items, 1090, "4") && !isInt64InRange(text, 1, 31)) ||
-                                (isValueEqual(items, 1090, "5") && !isInt64InRange(text, 1, 99));
-                     },
-                     1091,
-                     17,
-                     {year}});
+    rule_builders::addCertificationYearRules(rules, items, 1090, 1091);
     struct Text {
         DATA_KEY key;
         std::string label;

@@ -16,25 +16,13 @@ constexpr int kScreenSalarySlip = 30;
 ZqCRezodeCtrlKGC::ZqCRezodeCtrlKGC(int kind) : ZqCRezodeCtrl(kind) {}
 
 bool ZqCRezodeCtrlKGC::verifyDeductionData(int screenKind, DataKeyMap& items, ErrorInfo& error) {
-    try {
-        ZqCDataValidator* validator = m_ValidatorFactory.getValidator(screenKind);
-        DataKeyMap page = items;
-        if (screenKind == kScreenSalarySlip) {
-            DataKeyMap common;
-            m_Module.GetCommonData(common);
-            page.insert(common.begin(), common.end());  // an item typed on the page wins
-        }
-        return validator->verify(page, error);
-    } catch (const std::logic_error& e) {
-        SetErrorKind(ERRKIND_FAILURE, 0);
-        PushErrorTrace(e.what(), 0);
-        ShowSystemError();
-    } catch (...) {
-        SetErrorKind(ERRKIND_FAILURE, 0);
-        PushErrorTrace("例外発生"_mb, 0);
-        ShowSystemError();
-    }
-    return false;
+    if (screenKind != kScreenSalarySlip) return ZqCRezodeCtrl::verifyDeductionData(screenKind, items, error);
+    // The slip's rules also read the main screen's items; an item typed on the page wins.
+    DataKeyMap page = items;
+    DataKeyMap common;
+    m_Module.GetCommonData(common);
+    page.insert(common.begin(), common.end());
+    return ZqCRezodeCtrl::verifyDeductionData(screenKind, page, error);
 }
 
 bool ZqCRezodeCtrlKGC::commit(int index) {
