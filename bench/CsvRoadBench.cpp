@@ -4,12 +4,8 @@
 // road is expected to reach 80% of it: conversion, XML handling and writing must cost little
 // beside the signatures.
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QString>
 #include <chrono>
 #include <ctime>
@@ -18,6 +14,7 @@
 #include <string>
 
 #include "ConverterTestSupport.h"
+#include "SigningBenchSupport.h"
 #include "controller/ZqCProgressObserver.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Folders.h"
@@ -26,40 +23,11 @@
 
 namespace {
 
+using namespace signing_bench;
+
 constexpr int kCertificates = 10000;
 double g_certificatesPerSecond = 0;
 double g_certificatesPerCpuSecond = 0;
-
-// CPU time of every thread of the run (converter, signing worker, the notices' thread). openssl
-// speed divides by CPU time too, so the two figures stay comparable while other jobs share the
-// machine; the wall-clock rate is shown beside it.
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-std::filesystem::path MakeCertificateFile(const std::filesystem::path& folder) {
-    EVP_PKEY* key = EVP_RSA_gen(2048);
-    X509* cert = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), -86400);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 86400L * 365);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("bench"), -1, -1, 0);
-    X509_set_issuer_name(cert, X509_get_subject_name(cert));
-    X509_set_pubkey(cert, key);
-    X509_sign(cert, key, EVP_sha256());
-    PKCS12* p12 = PKCS12_create("bench", nullptr, key, cert, nullptr, 0, 0, 0, 0, 0);
-    std::filesystem::path path = folder / "bench.p12";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    i2d_PKCS12_fp(file, p12);
-    std::fclose(file);
-    PKCS12_free(p12);
-    X509_free(cert);
-    EVP_PKEY_free(key);
-    return path;
-}
 
 // The progress dialog's part: it is told when each job ends.
 class EndWatcher : public platform::MessageTarget {
@@ -123,23 +91,6 @@ void BM_CsvRoad(benchmark::State& state) {
     state.counters["certificates/cpu-s"] = g_certificatesPerCpuSecond;
 }
 BENCHMARK(BM_CsvRoad)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// RSA-2048 signs per second from `openssl speed -mr`: its "+F2:…:2048:<sign>:<verify>" line.
-double OpensslRsa2048SignsPerSecond() {
-    QProcess process;
-    process.start(QStringLiteral("openssl"),
-                  {QStringLiteral("speed"), QStringLiteral("-mr"), QStringLiteral("-seconds"), QStringLiteral("3"),
-                   QStringLiteral("rsa2048")});
-    if (!process.waitForFinished(120000)) return 0;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        QStringList fields = line.trimmed().split(QLatin1Char(':'));
-        if (fields.size() >= 5 && fields[0] == QLatin1String("+F2") && fields[2] == QLatin1String("2048")) {
-            double value = fields[3].toDouble();
-            return value >= 1 ? value : value > 0 ? 1.0 / value : 0;
-        }
-    }
-    return 0;
-}
 
 }  // namespace
 
