@@ -98,7 +98,7 @@ void BM_ConvertFile(benchmark::State& state, const FormSample& sample) {
         scratch().path() / (std::string(sample.name) + "-" + std::to_string(records) + ".csv");
     {
         std::ofstream out(path, std::ios::binary);
-        for (std::size_t i = 0; i < records; ++i) out << sample.record << "\r\n";
+        for (std::size_t i = 0; i < records; ++i) out << sample.record(i) << "\r\n";
     }
     ZqCConverterEngine engine;
     std::size_t xmlBytes = 0;

@@ -1,34 +1,63 @@
 #pragma once
-// One valid record of every form the converter engine writes, as a user's CSV line, with the call
-// that converts it, and a conversion run to its stop notice. The benchmark converts files of these
-// records and the fuzz corpus starts from them; a new form is one more line of the table.
+// One valid record of every form the converter engine writes, with the call that converts it, and a
+// conversion run to its stop notice. The benchmark converts files of these records and the fuzz
+// corpus starts from them; a new form is one more line of the table.
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "SampleRecords.h"
 #include "converter/ZqCConverterEngine.h"
 #include "platform/Cp932.h"
 
 struct FormSample {
     const char* name;  // a short name for benchmark and corpus file names
-    ConvEntry entry;
+    ConvEntry entry;   // the personality and call that converts it
     const char16_t* formCode;
     const char16_t* formatVersion;
-    std::string record;  // CP932, without a line end
+    std::vector<std::string> fields;  // CP932
+    // A column that takes the record's number in a generated file, where records alike would share
+    // one delivery file (the trade reports' holder): 0 for a form that makes a file of every record.
+    int distinctColumn = 0;
+    // Values (by column number) that make the record convert with warnings: 0 for none.
+    std::vector<std::pair<int, std::string>> warned{};
+
+    std::string record() const { return converter_test::join(fields); }
+    // The record as the n-th of a generated file, a delivery file of its own.
+    std::string record(std::size_t n) const {
+        if (!distinctColumn) return record();
+        std::vector<std::string> numbered = fields;
+        numbered[static_cast<std::size_t>(distinctColumn - 1)] += std::to_string(n);
+        return converter_test::join(numbered);
+    }
+    std::string warnedRecord() const {
+        std::vector<std::string> changed = fields;
+        for (const auto& [column, value] : warned) changed[static_cast<std::size_t>(column - 1)] = value;
+        return converter_test::join(changed);
+    }
 };
 
 inline const std::vector<FormSample>& FormSamples() {
+    using namespace converter_test;
+    // The deduction component converts the first six; the second component's trade-report call
+    // tells its two forms apart by their number of fields; its loan-balance call reads the last.
     static const std::vector<FormSample> samples = {
-        {"life", ConvEntry::Deduction, u"001", u"1.1",
-         "001,,生命保険料控除証明書,AB-123,終身保険,010,山田太郎,山田花子,山田一郎,1980,4,1,,,,,,999,,,,,,,,,,120000,2000,0118000,,,,,,,,,,,,,,,,,,,サンプル生命保険株式会社,8700110005901,2024,月払,2010,5,1,,,,2024,1,2024,12,2024,10,1,1,特記事項なし、以上,A001,12345"_mb},
-        {"earthquake", ConvEntry::Deduction, u"002", u"1.1",
-         "002,,EQ-0001,,鈴木一郎,3,3,鈴木一郎,2023,4,1,005,2,,,,,2024,2024,10,15,サンプル損害保険株式会社,8700110005901,1,30000,30000,12000,10000,"_mb},
-        {"donation-receipt", ConvEntry::Deduction, u"003", u"1.0",
-         "003,,R-2024-001,佐藤花子,2,,50000,サンプル市,東京都千代田区１－１,2024,2,29,ふるさと納税として,"_mb},
+        {"life", ConvEntry::Deduction, u"001", u"1.1", lifeRecord()},
+        {"earthquake", ConvEntry::Deduction, u"002", u"1.1", earthquakeRecord()},
+        {"donation-receipt", ConvEntry::Deduction, u"003", u"1.0", donationReceiptRecord()},
+        {"donation-deduction", ConvEntry::Deduction, u"004", u"1.0", donationDeductionRecord()},
+        {"national-pension", ConvEntry::Deduction, u"005", u"1.0", nationalPensionRecord()},
+        {"mutual-aid", ConvEntry::Deduction, u"006", u"1.0", mutualAidRecord()},
+        // A telephone number out of its pattern is left out of the XML, with a warning.
+        {"trade-report", ConvEntry::TradeReport, u"385", u"1.0", tradeReportRecord(), 15, {{6, "03-1234-5678"}}},
+        {"trade-report-second", ConvEntry::TradeReport, u"385", u"1.0", tradeReportSecondRecord(), 15,
+         {{6, "03-1234-5678"}}},
+        {"loan-balance", ConvEntry::LoanBalance, u"001", u"1.0", loanBalanceRecord()},
     };
     return samples;
 }

@@ -26,6 +26,9 @@ namespace {
 
 void quiet(void*, const char*, ...) {}
 
+// The code the engine reports an exception of its own with.
+constexpr const char* kSystemErrorCode = "-HCD6000E";
+
 struct Fixture {
     std::filesystem::path csv;
     std::map<std::string, xmlSchemaPtr> schemas;  // by root element
@@ -127,12 +130,17 @@ void checkOutcome(const SampleOutcome& outcome) {
     switch (outcome.stop) {
         case E_FAIL:
             if (!isErrorList(errors)) fault("a failure without a proper error list", errors);
+            // Codes end in E or W, and nothing else in the list is a letter E.
+            if (errors.find('E') == std::string::npos) fault("a failure with warnings only", errors);
+            // Whatever the bytes, they are the user's to mend: the engine's own failure is a fault.
+            if (errors.find(kSystemErrorCode) != std::string::npos) fault("the engine failed on its own", errors);
             if (!outcome.results.empty()) fault("results of a failed conversion", errors);
             return;
         case S_OK:
         case S_FALSE:
             if ((outcome.stop == S_OK) != errors.empty()) fault("warnings and result disagree", errors);
             if (!errors.empty() && !isErrorList(errors)) fault("a malformed warning list", errors);
+            if (errors.find('E') != std::string::npos) fault("an error in the warnings of a success", errors);
             if (outcome.results.empty()) fault("a success without results", errors);
             for (const auto& result : outcome.results) {
                 if (!isResultLine(utf8(result.line))) fault("a malformed result line", utf8(result.line));

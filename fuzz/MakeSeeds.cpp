@@ -1,6 +1,7 @@
 // Writes the seed corpus of the converter fuzz target into the folder it is given: for every form,
-// a file of its sample records in CP932, the same file in UTF-8 with a byte-order mark, and the
-// sample as the lines of a commit. Each seed starts with the byte that picks its form and mode.
+// a file of its sample records in CP932, the same file in UTF-8 with a byte-order mark, the sample
+// as the lines of a commit and, for a form with warnings, a file that converts with warnings. Each
+// seed starts with the byte that picks its form and mode.
 #include <cstdio>
 #include <fstream>
 
@@ -16,13 +17,16 @@ int main(int argc, char** argv) {
     const auto& samples = FormSamples();
     for (std::size_t index = 0; index < samples.size(); ++index) {
         const FormSample& sample = samples[index];
-        std::string records = sample.record + "\r\n" + sample.record + "\r\n";
-        const std::pair<const char*, std::string> seeds[] = {
+        std::string records = sample.record() + "\r\n" + sample.record() + "\r\n";
+        std::vector<std::pair<const char*, std::string>> seeds = {
             {"file", std::string(1, static_cast<char>(index)) + records},
             {"utf8",
              std::string(1, static_cast<char>(index)) + "\xEF\xBB\xBF" + platform::Cp932::toUtf8(records)},
             {"lines", std::string(1, static_cast<char>(index | 0x80)) + records},
         };
+        if (!sample.warned.empty())
+            seeds.emplace_back("warned", std::string(1, static_cast<char>(index)) + sample.warnedRecord() + "\r\n" +
+                                             sample.warnedRecord() + "\r\n");
         for (const auto& [mode, bytes] : seeds) {
             std::ofstream out(folder / (std::string(sample.name) + "-" + mode),
                               std::ios::binary | std::ios::trunc);

@@ -9,7 +9,6 @@
 
 #include "utility/ConverterErrorTable.h"
 #include "utility/EraTable.h"
-#include "utility/ZqCUtil.h"
 
 namespace conv {
 namespace {
@@ -111,17 +110,22 @@ std::pair<std::string, std::string> eraAndYear(const DateGroup& date, const std:
 
 std::optional<Ymd> DateOf(const DateGroup& date, const std::vector<std::string>& fields) {
     auto field = [&](int column) -> const std::string& { return fields[static_cast<size_t>(column - 1)]; };
-    std::string gregorian = field(date.year);
+    Ymd ymd;
     if (date.era) {
         auto [era, year] = eraAndYear(date, fields);
         const EraTable::Row* row = EraTable::findByNumber(era);
-        if (!number(era) || !row || !row->second.number || !number(year)) return std::nullopt;
-        gregorian = ZqCUtil::ConvertEraYearToYear(era, year);
+        auto eraYear = number(year);
+        if (!number(era) || !row || !row->second.number || !eraYear) return std::nullopt;
+        // The era's first year is its year 1; counted here, not through the text of the year, as
+        // every date of every record comes this way. A year beyond nine digits does not read.
+        long long gregorian = static_cast<long long>(row->second.startYear) + *eraYear - 1;
+        if (gregorian > 999999999) return std::nullopt;
+        ymd.year = static_cast<int>(gregorian);
+    } else {
+        auto year = number(field(date.year));
+        if (!year) return std::nullopt;
+        ymd.year = *year;
     }
-    Ymd ymd;
-    auto year = number(gregorian);
-    if (!year) return std::nullopt;
-    ymd.year = *year;
     if (date.month) {
         auto month = number(field(date.month));
         if (!month) return std::nullopt;

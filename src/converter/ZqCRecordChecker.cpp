@@ -1,7 +1,9 @@
 #include "converter/ZqCRecordChecker.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <span>
 
 #include "converter/ZqCCharacterRules.h"
 #include "platform/Cp932.h"
@@ -184,12 +186,14 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
     std::vector<conv::Ymd> dateValue(m_form.dates.size());
     for (std::size_t d = 0; d < m_form.dates.size(); ++d) {
         const conv::DateGroup& date = m_form.dates[d];
-        std::vector<int> parts;  // the date's own columns, most significant first
+        // The date's own columns, most significant first; held in place, as every record checks
+        // every date.
+        std::array<int, 4> own{};
+        std::size_t count = 0;
         for (int column : {date.era, date.year, date.month, date.day})
-            if (column > 0 && !(date.sharedYear && (column == date.era || column == date.year))) parts.push_back(column);
-        std::vector<int> all = parts;
-        if (date.sharedYear) all.insert(all.end(), {date.era, date.year});
-        if (!std::all_of(all.begin(), all.end(), ok)) {
+            if (column > 0 && !(date.sharedYear && (column == date.era || column == date.year))) own[count++] = column;
+        std::span<const int> parts(own.data(), count);
+        if (!std::all_of(parts.begin(), parts.end(), ok) || (date.sharedYear && !(ok(date.era) && ok(date.year)))) {
             dateState[d] = -1;
             continue;
         }
@@ -264,12 +268,13 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
     }
 
     for (const conv::Sum& sum : m_form.sums) {
-        std::vector<int> used = sum.plus;
-        used.insert(used.end(), sum.minus.begin(), sum.minus.end());
-        used.push_back(sum.total);
+        auto allUsed = [&](auto test) {
+            return std::all_of(sum.plus.begin(), sum.plus.end(), test) &&
+                   std::all_of(sum.minus.begin(), sum.minus.end(), test) && test(sum.total);
+        };
         // Only amounts that passed their own checks are summed; a faulty one has its own error.
-        if (!std::all_of(used.begin(), used.end(), ok)) continue;
-        if (std::all_of(used.begin(), used.end(), [&](int c) { return value(c).empty(); })) continue;
+        if (!allUsed(ok)) continue;
+        if (allUsed([&](int c) { return value(c).empty(); })) continue;
         std::int64_t expected = 0;
         for (int c : sum.plus) expected += amount(c);
         for (int c : sum.minus) expected -= amount(c);

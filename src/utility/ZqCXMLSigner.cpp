@@ -47,7 +47,7 @@ ZqCXMLSigner::ZqCXMLSigner() = default;
 
 ZqCXMLSigner::~ZqCXMLSigner() = default;
 
-void ZqCXMLSigner::CreateSignModule(std::source_location site) {
+void ZqCXMLSigner::CreateSignModule(SourceLocation site) {
     m_Status = 0;
     m_SignModule.reset();
     try {
@@ -62,7 +62,7 @@ void ZqCXMLSigner::CreateSignModule(std::source_location site) {
 }
 
 bool ZqCXMLSigner::CheckValidity(std::unique_ptr<ZqISignCertificate> certificate, int itemKey, ErrorInfo& error,
-                                 std::source_location site) {
+                                 SourceLocation site) {
     if (!certificate) throw ComError(platform::E_POINTER);
     bool valid = certificate->GetValidity();
     if (!valid) {
@@ -74,7 +74,7 @@ bool ZqCXMLSigner::CheckValidity(std::unique_ptr<ZqISignCertificate> certificate
 }
 
 bool ZqCXMLSigner::ReportOpenFailure(const std::vector<OpenFailure>& table, std::uint32_t result, ErrorInfo& error,
-                                     std::source_location site) {
+                                     SourceLocation site) {
     for (const OpenFailure& row : table) {
         if (std::find(row.results.begin(), row.results.end(), result) == row.results.end()) continue;
         m_Status = row.status;
@@ -88,7 +88,7 @@ bool ZqCXMLSigner::ReportOpenFailure(const std::vector<OpenFailure>& table, std:
     return ReportSystemError(error);
 }
 
-bool ZqCXMLSigner::ReportUnexpectedFailure(ErrorInfo& error, std::source_location site) {
+bool ZqCXMLSigner::ReportUnexpectedFailure(ErrorInfo& error, SourceLocation site) {
     m_Status = 1;
     SetErrorKind(ERRKIND_FAILURE, 0);
     PushErrorTrace("想定外エラー(SYSTEERROR)が発生しました。"_mb, 0, site);
@@ -111,7 +111,7 @@ bool ZqCXMLSigner::SetCertificateICCard(const std::string& cspName, const std::s
         {{platform::CRYPT_E_BAD_ENCODE, platform::CRYPT_E_NO_MATCH}, 23, "証明書情報の取得に失敗しました。"_mb,
          kItemCAService, 23},
     };
-    const std::source_location site = std::source_location::current();
+    const SourceLocation site = SourceLocation::current();
     try {
         CreateSignModule(site);
         auto certificate = m_SignModule->OpenCertificateCSP(platform::Cp932::toUtf16(cspName),
@@ -145,7 +145,7 @@ bool ZqCXMLSigner::SetCertificatePKCS12(const std::string& path, const std::stri
         {{platform::E_FILE_NOT_FOUND}, 32, "証明書ファイルが存在しません。"_mb, kItemCertificateFile, 32},
         {{platform::E_INVALID_PASSWORD}, 30, "証明書のパスワードが正しくありません。"_mb, kItemPassword, 30},
     };
-    const std::source_location site = std::source_location::current();
+    const SourceLocation site = SourceLocation::current();
     try {
         CreateSignModule(site);
         std::u16string widePassword = platform::Cp932::toUtf16(password);

@@ -5,11 +5,11 @@
 // sign-and-save screen's item to correct. A signer belongs to one thread.
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "utility/ErrorInfo.h"
+#include "utility/SourceLocation.h"
 #include "utility/ZqCICCard.h"
 
 class ZqISignCertificate;
@@ -43,12 +43,12 @@ public:
 
 private:
     struct OpenFailure;
-    void CreateSignModule(std::source_location site);
+    void CreateSignModule(SourceLocation site);
     bool CheckValidity(std::unique_ptr<ZqISignCertificate> certificate, int itemKey, ErrorInfo& error,
-                       std::source_location site);
+                       SourceLocation site);
     bool ReportOpenFailure(const std::vector<OpenFailure>& table, std::uint32_t result, ErrorInfo& error,
-                           std::source_location site);
-    bool ReportUnexpectedFailure(ErrorInfo& error, std::source_location site);
+                           SourceLocation site);
+    bool ReportUnexpectedFailure(ErrorInfo& error, SourceLocation site);
     bool ReportSystemError(ErrorInfo& error);
 
     std::unique_ptr<ZqISignModule> m_SignModule;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "SampleRecords.h"
 #include "converter/IBindStatusCallback.h"
 #include "utility/DataKeyMap.h"
 
@@ -72,17 +73,6 @@ inline std::filesystem::path propertyFolder() {
     return std::filesystem::path(QXZ_TEST_DATA_DIR).parent_path().parent_path() / "property";
 }
 
-// A valid record of each form, field by field (CP932).
-std::vector<std::string> lifeRecord();
-std::vector<std::string> earthquakeRecord();
-std::vector<std::string> donationReceiptRecord();
-std::vector<std::string> donationDeductionRecord();
-std::vector<std::string> nationalPensionRecord();
-std::vector<std::string> mutualAidRecord();
-std::vector<std::string> tradeReportRecord();
-std::vector<std::string> tradeReportSecondRecord();
-std::vector<std::string> loanBalanceRecord();
-std::string join(const std::vector<std::string>& fields);
 
 // The component and the call of a kind: the deduction component, or the second component's trade
 // report or loan balance call.
