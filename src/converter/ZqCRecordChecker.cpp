@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <stdexcept>
 
 #include "converter/ZqCCharacterRules.h"
 #include "platform/Cp932.h"
@@ -148,14 +149,14 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         return false;
     }
     fields.resize(raw.fields.size());
-    std::vector<bool> failed(raw.fields.size(), false);
+    std::vector<char> failed(raw.fields.size(), false);
     for (std::size_t i = 0; i < raw.fields.size(); ++i) {
         const CsvField& field = raw.fields[i];
         int number = static_cast<int>(i + 1);
         std::string& value = fields[i];
         bool decoded = true;
-        bool ascii = std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return (c & 0x80) == 0; });
-        if (utf8 && !ascii) {
+        // Only a UTF-8 file needs decoding, and then only fields beyond ASCII.
+        if (utf8 && !std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
             auto cp932 = platform::Cp932::fromUtf8(field.bytes);
             decoded = cp932.has_value();
             value = cp932 ? std::move(*cp932) : std::string();
@@ -230,7 +231,15 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         }
     }
 
-    auto amount = [&](int c) { return value(c).empty() ? std::int64_t{0} : std::stoll(value(c)); };
+    auto amount = [&](int c) {
+        const std::string& text = value(c);
+        std::int64_t number = 0;
+        if (text.empty()) return number;
+        // Amounts have passed their digit checks; one that does not read is a fault of the table.
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("amount " + text);
+        return number;
+    };
     auto holds = [&](const conv::Test& test) {
         auto meets = [&](int c) {
             if (!ok(c) || value(c).empty()) return false;
