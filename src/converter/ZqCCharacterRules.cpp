@@ -1,14 +1,39 @@
 #include "converter/ZqCCharacterRules.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/Cp932.h"
 
 namespace {
 
-bool asciiPrintable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
-bool halfKana(unsigned char b) { return b >= 0xA1 && b <= 0xDF; }
+constexpr bool asciiPrintable(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
+constexpr bool halfKana(unsigned char b) { return b >= 0xA1 && b <= 0xDF; }
+
+// The classes of a single byte, looked up once per byte: every field of every record goes through them.
+enum ByteClass : std::uint8_t {
+    kHalfWidth = 1,  // a character of its own: printable ASCII or half-width katakana
+    kKanaField = 2,  // taken by a half-width kana column: kana, digits, capitals and a few signs
+    kLead = 4,       // the first byte of a double-byte character
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        auto c = static_cast<unsigned char>(b);
+        std::uint8_t bits = 0;
+        if (asciiPrintable(c) || halfKana(c)) bits |= kHalfWidth;
+        if (halfKana(c) || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || std::string_view(" ()-./").find(static_cast<char>(c)) != std::string_view::npos)
+            bits |= kKanaField;
+        if (platform::Cp932::isLeadByte(c)) bits |= kLead;
+        table[b] = bits;
+    }
+    return table;
+}();
+
+bool is(char c, ByteClass byteClass) { return kByteClass[static_cast<unsigned char>(c)] & byteClass; }
 // Lead bytes of the JIS X 0208 rows: symbols, kana and Greek/Cyrillic, then the kanji levels.
 bool jisLead(unsigned char b) { return (b >= 0x81 && b <= 0x84) || (b >= 0x88 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA); }
 
@@ -50,7 +75,7 @@ const DoubleByteTable& table() {
     return instance;
 }
 
-void appendUtf8(std::string& out, char16_t c) {
+void appendCodeUnit(std::string& out, char16_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -67,9 +92,9 @@ void appendUtf8(std::string& out, char16_t c) {
 
 bool ZqCCharacterRules::accepted(std::string_view cp932) {
     for (std::size_t i = 0; i < cp932.size(); ++i) {
-        auto b = static_cast<unsigned char>(cp932[i]);
-        if (asciiPrintable(b) || halfKana(b)) continue;
-        if (i + 1 >= cp932.size() || !table().at(b, static_cast<unsigned char>(cp932[i + 1]))) return false;
+        if (is(cp932[i], kHalfWidth)) continue;
+        if (i + 1 >= cp932.size() || !table().at(static_cast<unsigned char>(cp932[i]), static_cast<unsigned char>(cp932[i + 1])))
+            return false;
         ++i;
     }
     return true;
@@ -78,44 +103,38 @@ bool ZqCCharacterRules::accepted(std::string_view cp932) {
 std::size_t ZqCCharacterRules::characters(std::string_view cp932) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < cp932.size(); ++i, ++count)
-        if (platform::Cp932::isLeadByte(static_cast<unsigned char>(cp932[i]))) ++i;
+        if (is(cp932[i], kLead)) ++i;
     return count;
 }
 
 bool ZqCCharacterRules::halfWidth(std::string_view cp932) {
-    for (char c : cp932) {
-        auto b = static_cast<unsigned char>(c);
-        if (!asciiPrintable(b) && !halfKana(b)) return false;
-    }
-    return true;
+    return std::all_of(cp932.begin(), cp932.end(), [](char c) { return is(c, kHalfWidth); });
 }
 
 bool ZqCCharacterRules::halfWidthKana(std::string_view cp932) {
-    static constexpr std::string_view signs = " ()-./";
-    for (char c : cp932) {
-        auto b = static_cast<unsigned char>(c);
-        bool ok = halfKana(b) || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || signs.find(c) != signs.npos;
-        if (!ok) return false;
-    }
-    return true;
+    return std::all_of(cp932.begin(), cp932.end(), [](char c) { return is(c, kKanaField); });
 }
 
 std::string ZqCCharacterRules::toUtf8(std::string_view cp932) {
     std::string out;
-    out.reserve(cp932.size() * 3 / 2);
+    appendUtf8(out, cp932);
+    return out;
+}
+
+void ZqCCharacterRules::appendUtf8(std::string& out, std::string_view cp932) {
+    out.reserve(out.size() + cp932.size() * 3 / 2);
     for (std::size_t i = 0; i < cp932.size(); ++i) {
         auto b = static_cast<unsigned char>(cp932[i]);
         if (b < 0x80) {
             out += static_cast<char>(b);
         } else if (halfKana(b)) {
-            appendUtf8(out, static_cast<char16_t>(0xFF61 + (b - 0xA1)));
+            appendCodeUnit(out, static_cast<char16_t>(0xFF61 + (b - 0xA1)));
         } else if (i + 1 < cp932.size()) {
             char16_t c = table().at(b, static_cast<unsigned char>(cp932[i + 1]));
-            appendUtf8(out, c ? c : u'\uFFFD');
+            appendCodeUnit(out, c ? c : u'\uFFFD');
             ++i;
         } else {
-            appendUtf8(out, u'\uFFFD');
+            appendCodeUnit(out, u'\uFFFD');
         }
     }
-    return out;
 }

@@ -16,4 +16,6 @@ public:
     static bool halfWidthKana(std::string_view cp932);
     // UTF-8 of accepted text.
     static std::string toUtf8(std::string_view cp932);
+    // The same, appended to `out`: the XML writes every item into one buffer.
+    static void appendUtf8(std::string& out, std::string_view cp932);
 };

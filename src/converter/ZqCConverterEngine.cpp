@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -62,8 +64,18 @@ std::u16string utf8ToUtf16(const std::string& utf8) {
     std::u16string out(utf8.size(), u'\0');
     char16_t* unit = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
+        // Most of the XML is ASCII: eight bytes at a time while none of them has its high bit.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t block;
+            std::memcpy(&block, utf8.data() + i, 8);
+            if (block & 0x8080808080808080u) break;
+            for (std::size_t k = 0; k < 8; ++k) unit[k] = static_cast<unsigned char>(utf8[i + k]);
+            unit += 8;
+            i += 8;
+        }
+        if (i >= utf8.size()) break;
         auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {  // most of the XML
+        if (b < 0x80) {
             *unit++ = b;
             ++i;
             continue;

@@ -8,11 +8,12 @@ namespace {
 // The field and record state machine shared by files and single lines.
 class Parser {
 public:
+    // The fields of the previous record are filled again in place: their buffers stay allocated.
     Parser(CsvRecord& record, bool lineMode) : m_record(record), m_lineMode(lineMode) {
-        record.fields.clear();
         record.fieldCount = 0;
         record.openQuoteField = 0;
         record.blank = false;
+        startField();
     }
 
     // Feeds one byte; true when it ended the record.
@@ -75,6 +76,7 @@ public:
     void endRecord() {
         if (m_state == State::Quoted) m_record.openQuoteField = m_record.fieldCount + 1;
         endField();
+        m_record.fields.resize(std::min(m_record.fieldCount, ZqCCsvReader::kMaxFields));
         m_record.blank = m_record.fieldCount == 1 && m_record.fields[0].bytes.empty();
     }
 
@@ -102,19 +104,30 @@ private:
     void append(char c) { append(&c, 1); }
     void append(const char* bytes, std::size_t length) {
         if (m_record.fieldCount >= ZqCCsvReader::kMaxFields) return;
-        std::size_t room = ZqCCsvReader::kMaxFieldBytes - m_field.bytes.size();
-        if (length > room) m_field.overflow = true;
-        m_field.bytes.append(bytes, std::min(length, room));
+        CsvField& field = m_record.fields[m_record.fieldCount];
+        std::size_t room = ZqCCsvReader::kMaxFieldBytes - field.bytes.size();
+        if (length > room) field.overflow = true;
+        field.bytes.append(bytes, std::min(length, room));
+    }
+
+    // Makes the field at the record's field count empty, when it is one that is kept.
+    void startField() {
+        std::size_t index = m_record.fieldCount;
+        if (index >= ZqCCsvReader::kMaxFields) return;
+        if (index < m_record.fields.size()) {
+            m_record.fields[index].bytes.clear();
+            m_record.fields[index].overflow = false;
+        } else {
+            m_record.fields.emplace_back();
+        }
     }
 
     void endField() {
-        if (m_record.fieldCount < ZqCCsvReader::kMaxFields) m_record.fields.push_back(std::move(m_field));
         ++m_record.fieldCount;
-        m_field = CsvField();
+        startField();
     }
 
     CsvRecord& m_record;
-    CsvField m_field;
     State m_state = State::FieldStart;
     bool m_lineMode;
     bool m_any = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <stdexcept>
 
 #include "converter/ZqCCharacterRules.h"
 #include "platform/Cp932.h"
@@ -148,14 +149,17 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         return false;
     }
     fields.resize(raw.fields.size());
-    std::vector<bool> failed(raw.fields.size(), false);
+    // What the rules after the column checks ask of a column, over and over: whether it passed its
+    // own checks and whether it holds a value.
+    enum State : char { kFailed, kEmpty, kGiven };
+    std::vector<State> state(raw.fields.size(), kEmpty);
     for (std::size_t i = 0; i < raw.fields.size(); ++i) {
         const CsvField& field = raw.fields[i];
         int number = static_cast<int>(i + 1);
         std::string& value = fields[i];
         bool decoded = true;
-        bool ascii = std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return (c & 0x80) == 0; });
-        if (utf8 && !ascii) {
+        // Only a UTF-8 file needs decoding, and then only fields beyond ASCII.
+        if (utf8 && !std::all_of(field.bytes.begin(), field.bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
             auto cp932 = platform::Cp932::fromUtf8(field.bytes);
             decoded = cp932.has_value();
             value = cp932 ? std::move(*cp932) : std::string();
@@ -173,13 +177,12 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         } else {
             message = checkColumn(number, value);
         }
-        if (message) {
-            errors.push_back({record, number, message});
-            failed[i] = true;
-        }
+        if (message) errors.push_back({record, number, message});
+        state[i] = message ? kFailed : value.empty() ? kEmpty : kGiven;
     }
 
-    auto ok = [&](int number) { return number && !failed[static_cast<size_t>(number - 1)]; };
+    auto ok = [&](int number) { return number && state[static_cast<size_t>(number - 1)] != kFailed; };
+    auto filled = [&](int number) { return number && state[static_cast<size_t>(number - 1)] == kGiven; };
     auto value = [&](int number) -> const std::string& { return fields[static_cast<size_t>(number - 1)]; };
 
     std::vector<int> dateState(m_form.dates.size(), 0);  // 0 empty, 1 complete and valid, -1 faulty
@@ -230,10 +233,18 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         }
     }
 
-    auto amount = [&](int c) { return value(c).empty() ? std::int64_t{0} : std::stoll(value(c)); };
+    auto amount = [&](int c) {
+        const std::string& text = value(c);
+        std::int64_t number = 0;
+        if (text.empty()) return number;
+        // Amounts have passed their digit checks; one that does not read is a fault of the table.
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("amount " + text);
+        return number;
+    };
     auto holds = [&](const conv::Test& test) {
         auto meets = [&](int c) {
-            if (!ok(c) || value(c).empty()) return false;
+            if (!filled(c)) return false;
             switch (test.is) {
                 case conv::Test::Is::Given:
                     return true;
@@ -249,7 +260,9 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
             }
             return false;
         };
-        bool any = std::any_of(test.columns.begin(), test.columns.end(), meets);
+        // Most premises only ask whether a column is given: that is answered without the switch.
+        bool any = test.is == conv::Test::Is::Given ? std::any_of(test.columns.begin(), test.columns.end(), filled)
+                                                    : std::any_of(test.columns.begin(), test.columns.end(), meets);
         // That none of the columns meets the test is known only when all of them could be read.
         return test.negated ? !any && std::all_of(test.columns.begin(), test.columns.end(), ok) : any;
     };
@@ -308,23 +321,26 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         if (limit.reaching ? over >= bound : over > bound) errors.push_back({record, limit.at, limit.message});
     }
 
+    // A group repeats when an earlier complete group holds the same values; compared in place,
+    // without copying the values of every group of every record.
+    auto complete = [&](const std::vector<int>& group) {
+        return std::all_of(group.begin(), group.end(), filled);
+    };
+    auto same = [&](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](int x, int y) { return value(x) == value(y); });
+    };
     for (const conv::Distinct& rule : m_form.distinct) {
-        std::vector<std::vector<std::string>> seen;
-        for (const auto& group : rule.groups) {
-            if (!std::all_of(group.begin(), group.end(), [&](int c) { return ok(c) && !value(c).empty(); })) continue;
-            std::vector<std::string> key;
-            for (int c : group) key.push_back(value(c));
-            if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                errors.push_back({record, group.front(), rule.message});
-            else
-                seen.push_back(std::move(key));
+        for (auto group = rule.groups.begin(); group != rule.groups.end(); ++group) {
+            if (!complete(*group)) continue;
+            if (std::any_of(rule.groups.begin(), group, [&](const std::vector<int>& earlier) { return complete(earlier) && same(earlier, *group); }))
+                errors.push_back({record, group->front(), rule.message});
         }
     }
 
     // Values the XML leaves out: said as warnings, so the file is still made.
     for (int number = 1; number <= m_form.fieldCount(); ++number) {
         const Column& column = m_form.column(number);
-        if (!ok(number) || value(number).empty()) continue;
+        if (!filled(number)) continue;
         if (column.zeroNotWritten && value(number) == "0") errors.push_back({record, number, kZeroNotWritten});
         if (column.phone && !PhoneNumberWritten(value(number))) errors.push_back({record, number, kPhoneNotWritten});
     }

@@ -2,6 +2,7 @@
 // Writes the certificate XML of one delivery file: the root element of the form with its
 // attributes, the items that belong to the whole file, then one element per record.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/FormTable.h"
@@ -25,7 +26,8 @@ private:
     const conv::FormTable& m_form;
     std::vector<int> m_dateAt;  // per column: the date written at it, or -1
     std::vector<std::string> m_elements;  // per column: its element code; [0] the record's element
+    std::size_t m_markupBytes = 0;        // the tags of one record, for the size of the buffer
 };
 
 // Text content and attribute values: &, <, > and " escaped.
-void AppendEscaped(std::string& out, const std::string& utf8);
+void AppendEscaped(std::string& out, std::string_view utf8);

@@ -24,7 +24,7 @@ public:
     static std::optional<std::string> fromQString(const QString& text);
 
     // Lead byte of a double-byte character: 0x81-0x9F and 0xE0-0xFC.
-    static bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+    static constexpr bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
     static std::size_t byteLength(std::string_view cp932) { return cp932.size(); }
 };
 
