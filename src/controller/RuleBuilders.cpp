@@ -96,6 +96,11 @@ void addCertificationYearRules(std::vector<ValidationRule>& rules, const DataKey
                      {yearLabel}});
 }
 
+const std::string& systemErrorMessage() {
+    static const std::string message = "SYSTEMERROR:妥当性チェックで例外が発生しました。"_mb;
+    return message;
+}
+
 }  // namespace rule_builders
 
 bool isScreenEraDate(const DataKeyMap& items, DATA_KEY era, DATA_KEY year, DATA_KEY month, DATA_KEY day) {

@@ -36,6 +36,9 @@ void addNumberRules(std::vector<ValidationRule>& rules, const DataKeyMap& items,
 void addCertificationYearRules(std::vector<ValidationRule>& rules, const DataKeyMap& items, DATA_KEY era,
                                DATA_KEY year);
 
+// The record text of an exception inside a page's checks.
+const std::string& systemErrorMessage();
+
 }  // namespace rule_builders
 
 // The dates below are joined and compared as texts of fixed width elsewhere, so a part longer than

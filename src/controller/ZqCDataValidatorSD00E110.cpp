@@ -10,11 +10,7 @@ constexpr std::int64_t kAmountLimit = 999999999999999;  // fifteen nines
 
 using rule_builders::addNumberRules;
 using rule_builders::addTextRules;
-
-const std::string& systemErrorMessage() {
-    static const std::string message = "SYSTEMERROR:妥当性チェックで例外が発生しました。"_mb;
-    return message;
-}
+using rule_builders::systemErrorMessage;
 
 }  // namespace
 
