@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "controller/ZqCDataValidatorFactory.h"
+#include "validator/ZqCDataValidatorFactory.h"
 #include "controller/ZqCProgressObserver.h"
 #include "converter/IBindStatusCallback.h"
 #include "module/ZqCRezodeModule.h"

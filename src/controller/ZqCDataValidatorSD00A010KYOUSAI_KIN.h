@@ -1,9 +1,0 @@
-#pragma once
-// The mutual-aid certificates' main screen (template 3040): the premium kind, the certification
-// date, then the issuer.
-#include "controller/ZqCDataValidatorMainScreen.h"
-
-class ZqCDataValidatorSD00A010KYOUSAI_KIN : public ZqCDataValidatorMainScreen {
-  protected:
-    bool verifyInputData(DataKeyMap& items, ErrorInfo& error) override;
-};
