@@ -25,8 +25,9 @@ class ZqCProgressObserver {
     virtual ~ZqCProgressObserver() = default;
 
     // Sends the message of `type` to m_hWnd and waits until it has been handled; a type outside
-    // 0-6 sends nothing.
+    // 0-6 sends nothing, nor does a dialog that is gone.
     void notify(int type, int total, int current) const;
 
-    platform::MessageTarget* m_hWnd = nullptr;  // set by the dialog that owns the observer
+    // The dialog, held weakly: a notifying thread may still hold the observer after the dialog went.
+    platform::TargetHandle m_hWnd;
 };

@@ -316,6 +316,10 @@ bool ZqCRezodeCtrl::getDeduclList(const std::vector<DATA_KEY>& keys, unsigned st
     return m_Module.GetDeductionCertList(keys, start, 0, out);
 }
 
+int ZqCRezodeCtrl::getDeduclListCount() {
+    return m_Module.GetDeductionCertCount();
+}
+
 void ZqCRezodeCtrl::backupRezodeData() {
     m_Module.Backup();
 }

@@ -97,6 +97,8 @@ class ZqCRezodeCtrl {
     int getContractorDeduclCount(int contractor);
     bool getContractorDeduclListData(int contractor, int index, DataKeyMap& out);
     bool getDeduclList(const std::vector<DATA_KEY>& keys, unsigned start, std::vector<DataKeyMap>& out);
+    // The certificates of the flat list, or of the selected contractor.
+    int getDeduclListCount();
     void backupRezodeData();
     void restoreRezodeData();
     void discardBackupRezodeData();
@@ -116,7 +118,7 @@ class ZqCRezodeCtrl {
 
     // Progress protocol.
     void clearProgressObserver();
-    void addProgressObserver(ZqCProgressObserver* observer);
+    void addProgressObserver(std::shared_ptr<ZqCProgressObserver> observer);
     void notifyObservers(int type, int total, int current);
     void cancel();
     void getLastError(ErrorInfo& out);
@@ -182,7 +184,9 @@ class ZqCRezodeCtrl {
                       ZqCResultCSVWriter& writer);
     void joinWorker();
 
-    std::vector<ZqCProgressObserver*> m_Observers;
+    // Shared with the dialog that registers one: a thread walking its copy of the list keeps each
+    // observer alive, and the observer's weak handle drops notices to a dialog that is gone.
+    std::vector<std::shared_ptr<ZqCProgressObserver>> m_Observers;
     std::mutex m_ObserverMutex;  // the list is copied under it, so a worker never sees it change
     std::mutex m_StatusMutex;
     int m_ProgressStatus = PROGRESS_STATUS_IDLE;

@@ -56,18 +56,18 @@ void ZqCRezodeCtrl::clearProgressObserver() {
     m_Observers.clear();
 }
 
-void ZqCRezodeCtrl::addProgressObserver(ZqCProgressObserver* observer) {
+void ZqCRezodeCtrl::addProgressObserver(std::shared_ptr<ZqCProgressObserver> observer) {
     std::lock_guard lock(m_ObserverMutex);
-    m_Observers.push_back(observer);
+    m_Observers.push_back(std::move(observer));
 }
 
 void ZqCRezodeCtrl::notifyObservers(int type, int total, int current) {
-    std::vector<ZqCProgressObserver*> observers;
+    std::vector<std::shared_ptr<ZqCProgressObserver>> observers;
     {
         std::lock_guard lock(m_ObserverMutex);
         observers = m_Observers;
     }
-    for (ZqCProgressObserver* observer : observers) observer->notify(type, total, current);
+    for (const auto& observer : observers) observer->notify(type, total, current);
 }
 
 void ZqCRezodeCtrl::cancel() {

@@ -16,16 +16,27 @@ std::mutex g_mutex;
 bool g_scriptActive = false;
 std::deque<int> g_answers;
 std::vector<MessageBoxRecord> g_shown;
+std::function<void(const MessageBoxRecord&)> g_onShown;
 
 std::optional<int> scriptedAnswer(QWidget* owner, const std::string& text, const std::string& title,
                                   unsigned style) {
-    std::lock_guard lock(g_mutex);
-    if (!g_scriptActive) return std::nullopt;
-    QWidget* main = Windows::mainWindow();
-    g_shown.push_back({owner, text, title, style, Windows::isUiThread(), !main || main->isEnabled()});
-    if (g_answers.empty()) return (style & 0xF) == MB_YESNO ? IDNO : IDOK;
-    int answer = g_answers.front();
-    g_answers.pop_front();
+    int answer = (style & 0xF) == MB_YESNO ? IDNO : IDOK;
+    MessageBoxRecord record;
+    std::function<void(const MessageBoxRecord&)> hook;
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_scriptActive) return std::nullopt;
+        QWidget* main = Windows::mainWindow();
+        record = {owner, text, title, style, Windows::isUiThread(), !main || main->isEnabled()};
+        g_shown.push_back(record);
+        if (!g_answers.empty()) {
+            answer = g_answers.front();
+            g_answers.pop_front();
+        }
+        hook = g_onShown;
+    }
+    // Outside the lock: the hook may show boxes of its own.
+    if (hook) hook(record);
     return answer;
 }
 
@@ -74,6 +85,7 @@ void MessageBoxScript::stop() {
     std::lock_guard lock(g_mutex);
     g_scriptActive = false;
     g_answers.clear();
+    g_onShown = nullptr;
 }
 
 bool MessageBoxScript::active() {
@@ -84,6 +96,11 @@ bool MessageBoxScript::active() {
 std::vector<MessageBoxRecord> MessageBoxScript::shown() {
     std::lock_guard lock(g_mutex);
     return g_shown;
+}
+
+void MessageBoxScript::onShown(std::function<void(const MessageBoxRecord&)> hook) {
+    std::lock_guard lock(g_mutex);
+    g_onShown = std::move(hook);
 }
 
 }  // namespace platform

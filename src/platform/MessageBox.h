@@ -2,6 +2,7 @@
 // Every message box of the program goes through messageBox(): the style bits and results keep the
 // values the program was designed with, it may be called from any thread (the box is always shown
 // on the UI thread, the caller waits), and tests answer boxes from a script instead of showing them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ int messageBox(QWidget* owner, const std::string& text, const std::string& title
 
 struct MessageBoxRecord {
     QWidget* owner = nullptr;
-    std::string text;  // CP932
-    std::string title; // CP932
+    std::string text;   // CP932
+    std::string title;  // CP932
     unsigned style = 0;
     bool shownOnUiThread = false;
     bool mainWindowEnabled = true;  // the main window's state while the box was up
@@ -35,11 +36,14 @@ struct MessageBoxRecord {
 // While a script is active no box is shown: each box takes the next answer (IDOK for an OK box and
 // IDNO for a yes/no box once the answers run out) and is recorded.
 class MessageBoxScript {
-public:
+  public:
     static void start(std::vector<int> answers = {});
     static void stop();
     static bool active();
     static std::vector<MessageBoxRecord> shown();
+    // Runs `hook` on the UI thread for each scripted box, after it is recorded and before its answer
+    // is returned, as if it happened while the box was open; stop() removes it.
+    static void onShown(std::function<void(const MessageBoxRecord&)> hook);
 };
 
 }  // namespace platform

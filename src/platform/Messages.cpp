@@ -85,10 +85,15 @@ void deliverSentMessages() {
     }
 }
 
-LRESULT sendMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam) {
-    if (!target) return 0;
-    std::shared_ptr<MessageTarget::Binding> binding = target->m_binding;
-    if (QThread::currentThread() == binding->thread) return target->onMessage(msg, wParam, lParam);
+namespace {
+
+LRESULT sendTo(const std::shared_ptr<MessageTarget::Binding>& binding, unsigned msg, WPARAM wParam,
+               LPARAM lParam) {
+    if (QThread::currentThread() == binding->thread) {
+        // The target is destroyed only on this thread: what the binding holds now stays valid.
+        MessageTarget* target = binding->target;
+        return target ? target->onMessage(msg, wParam, lParam) : 0;
+    }
 
     auto send = std::make_shared<PendingSend>(PendingSend{binding, msg, wParam, lParam});
     {
@@ -104,9 +109,8 @@ LRESULT sendMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM l
     return send->result;
 }
 
-bool postMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam) {
-    if (!target) return false;
-    std::shared_ptr<MessageTarget::Binding> binding = target->m_binding;
+bool postTo(const std::shared_ptr<MessageTarget::Binding>& binding, unsigned msg, WPARAM wParam,
+            LPARAM lParam) {
     std::weak_ptr<MessageTarget::Binding> weak = binding;
     std::lock_guard lock(g_mutex);
     if (!binding->target) return false;
@@ -125,6 +129,30 @@ bool postMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lPar
         },
         Qt::QueuedConnection);
     return true;
+}
+
+}  // namespace
+
+TargetHandle::TargetHandle(MessageTarget* target) {
+    if (target) m_binding = target->m_binding;
+}
+
+LRESULT sendMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam) {
+    return target ? sendTo(target->m_binding, msg, wParam, lParam) : 0;
+}
+
+bool postMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam) {
+    return target ? postTo(target->m_binding, msg, wParam, lParam) : false;
+}
+
+LRESULT sendMessage(const TargetHandle& target, unsigned msg, WPARAM wParam, LPARAM lParam) {
+    auto binding = target.m_binding.lock();
+    return binding ? sendTo(binding, msg, wParam, lParam) : 0;
+}
+
+bool postMessage(const TargetHandle& target, unsigned msg, WPARAM wParam, LPARAM lParam) {
+    auto binding = target.m_binding.lock();
+    return binding ? postTo(binding, msg, wParam, lParam) : false;
 }
 
 }  // namespace platform

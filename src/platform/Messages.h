@@ -28,8 +28,22 @@ class MessageTarget {
 
   private:
     std::shared_ptr<Binding> m_binding;
+    friend class TargetHandle;
     friend LRESULT sendMessage(MessageTarget*, unsigned, WPARAM, LPARAM);
     friend bool postMessage(MessageTarget*, unsigned, WPARAM, LPARAM);
+};
+
+// A weak reference to a target that any thread may keep and use after the target is gone: a message
+// to a gone target is dropped. Made on the target's thread while the target lives.
+class TargetHandle {
+  public:
+    TargetHandle() = default;
+    explicit TargetHandle(MessageTarget* target);
+
+  private:
+    std::weak_ptr<MessageTarget::Binding> m_binding;
+    friend LRESULT sendMessage(const TargetHandle&, unsigned, WPARAM, LPARAM);
+    friend bool postMessage(const TargetHandle&, unsigned, WPARAM, LPARAM);
 };
 
 // Blocks until the target's thread has handled the message; 0 when the target is null or goes
@@ -37,6 +51,9 @@ class MessageTarget {
 LRESULT sendMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam);
 // False when the target is null.
 bool postMessage(MessageTarget* target, unsigned msg, WPARAM wParam, LPARAM lParam);
+// The same through a handle: 0 and false when the target is gone or the handle empty.
+LRESULT sendMessage(const TargetHandle& target, unsigned msg, WPARAM wParam, LPARAM lParam);
+bool postMessage(const TargetHandle& target, unsigned msg, WPARAM wParam, LPARAM lParam);
 
 // Handles the messages other threads are sending to targets of the calling thread. A thread that
 // waits for another thread which may be sending to it (an owner joining its worker) calls this

@@ -76,11 +76,11 @@ class Testable : public Base {
 template <typename Base = ZqCRezodeCtrl>
 struct Harness {
     explicit Harness(int kind) : ctrl(std::make_unique<Testable<Base>>(kind)) {
-        observer.m_hWnd = &dialog;
-        ctrl->addProgressObserver(&observer);
+        observer->m_hWnd = platform::TargetHandle(&dialog);
+        ctrl->addProgressObserver(observer);
     }
     RecordingDialog dialog;
-    ZqCProgressObserver observer;
+    std::shared_ptr<ZqCProgressObserver> observer = std::make_shared<ZqCProgressObserver>();
     std::unique_ptr<Testable<Base>> ctrl;
 };
 

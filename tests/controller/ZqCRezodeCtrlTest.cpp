@@ -270,6 +270,25 @@ TEST_F(Controller, TheContractorListPagesByTen) {
     EXPECT_EQ(page.size(), 3u) << "a failed read leaves the page";
 }
 
+TEST_F(Controller, TheCertificateCountIsTheFlatListsOrTheSelectedContractors) {
+    ZqCRezodeCtrl flat(0);
+    flat.setCommonData({{1, "0"}, {3, "0"}});
+    EXPECT_EQ(flat.getDeduclListCount(), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(flat.insertDeduclListData(i));
+    EXPECT_EQ(flat.getDeduclListCount(), 3);
+
+    ZqCRezodeCtrl byContractor(0);
+    byContractor.setCommonData({{1, "0"}, {3, "1"}});
+    ASSERT_TRUE(byContractor.addContractor());
+    ASSERT_TRUE(byContractor.addContractor());
+    ASSERT_TRUE(byContractor.selectContractor(1));
+    ASSERT_TRUE(byContractor.insertDeduclListData(0));
+    ASSERT_TRUE(byContractor.insertDeduclListData(1));
+    EXPECT_EQ(byContractor.getDeduclListCount(), 2);
+    ASSERT_TRUE(byContractor.selectContractor(0));
+    EXPECT_EQ(byContractor.getDeduclListCount(), 0);
+}
+
 TEST_F(Controller, ErrorEntriesBecomeLabelledCsvErrors) {
     EXPECT_EQ(ZqCRezodeCtrl::makeRecordLabel("007"), mb("7レコード目"));
     EXPECT_EQ(ZqCRezodeCtrl::makeColumnLabel(" 3x"), mb("3カラム目"));
@@ -332,7 +351,7 @@ TEST_F(Controller, TheCallbackTurnsNoticesIntoMessagesAndBoundsTheWait) {
                   {WM_PROGRESS_START, 0, 0}, {WM_PROGRESS_NOTIFY, 3, 10}, {WM_PROGRESS_END, 4, 0}}));
 
     ZqCProgressObserver observer;
-    observer.m_hWnd = &h.dialog;
+    observer.m_hWnd = platform::TargetHandle(&h.dialog);
     observer.notify(7, 0, 0);
     EXPECT_EQ(h.dialog.notices.size(), 3u) << "a type outside 0-6 sends nothing";
 }
@@ -535,7 +554,7 @@ TEST_F(ResultCsv, QuotesEveryFieldOfATypedInLine) {
     writer.outputResult(7, "12-345", mb("山田"), "a.xml");
     writer.outputResult(8, "", "a,\"b\"", "b.xml");
     writer.outputResult(123456, "x", "y", "c.xml");
-    writer.closeFile();
+    EXPECT_TRUE(writer.commitFile());
     EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000.csv"),
               mb("\"00007\",\"12-345\",\"山田\",\"a.xml\"\r\n") +
                   "\"00008\",\"\",\"a,\"\"b\"\"\",\"b.xml\"\r\n" + "\"123456\",\"x\",\"y\",\"c.xml\"\r\n");
@@ -547,7 +566,7 @@ TEST_F(ResultCsv, WritesTheConvertersLinesAsTheyAre) {
     writer.setResultLines({"1,a", "\"2\",b", "3"});
     writer.outputResult(1, "", "", "");
     writer.outputResult(3, "", "", "");
-    writer.closeFile();
+    EXPECT_TRUE(writer.commitFile());
     EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000.csv"), "1,a\r\n3\r\n");
 }
 
@@ -557,6 +576,7 @@ TEST_F(ResultCsv, TwoRunsInOneSecondKeepBothFiles) {
         writer.setFolder(folder());
         writer.setResultLines({line});
         writer.outputResult(1, "", "", "");
+        EXPECT_TRUE(writer.commitFile());
     }
     EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000.csv"), "first\r\n");
     EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000_2.csv"), "second\r\n");
@@ -572,6 +592,22 @@ TEST_F(ResultCsv, DeleteRemovesOnlyWhatTheWriterCreated) {
     writer.deleteFile();
     EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000.csv"), "someone else's");
     EXPECT_FALSE(fs::exists(m_temp.path() / "保存結果_20241001090000_2.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_temp.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ResultCsv, LinesStayInATemporaryFileUntilTheCommit) {
+    ZqCResultCSVWriterInputData writer;
+    writer.setFolder(folder());
+    writer.outputResult(1, "a", "b", "c.xml");
+    writer.closeFile();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_temp.path())) names.push_back(entry.path().filename());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with("~qxzRezud-") && names[0].ends_with(".tmp")) << names[0];
+    EXPECT_TRUE(writer.commitFile());
+    EXPECT_EQ(testing_support::ReadFile(m_temp.path() / "保存結果_20241001090000.csv"),
+              "\"00001\",\"a\",\"b\",\"c.xml\"\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_temp.path()), fs::directory_iterator()), 1);
 }
 
 // ---- file names

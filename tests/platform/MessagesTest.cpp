@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -67,6 +68,40 @@ TEST(Messages, AThreadWaitingForItsWorkerStillServesTheWorkersSends) {
     while (!done) platform::deliverSentMessages();
     worker.join();
     EXPECT_EQ(target.messages.size(), 1u);
+}
+
+TEST(Messages, AHandleReachesItsTargetWhileItLivesAndDropsMessagesOnceItIsGone) {
+    platform::TargetHandle handle;
+    EXPECT_EQ(platform::sendMessage(handle, 0x401, 1, 1), 0) << "an empty handle reaches nothing";
+    {
+        Target target;
+        handle = platform::TargetHandle(&target);
+        EXPECT_EQ(platform::sendMessage(handle, 0x401, 2, 3), 5);
+        EXPECT_TRUE(platform::postMessage(handle, 0x405, 0, 0));
+    }  // the posted message is dropped with its target
+    EXPECT_EQ(platform::sendMessage(handle, 0x401, 1, 1), 0);
+    EXPECT_FALSE(platform::postMessage(handle, 0x405, 0, 0));
+
+    // A worker that kept the handle sends after the target went: it is released, not blocked.
+    std::atomic<platform::LRESULT> result{-1};
+    std::thread worker([&] { result = platform::sendMessage(handle, 0x401, 4, 4); });
+    worker.join();
+    EXPECT_EQ(result.load(), 0);
+}
+
+TEST(Messages, ASendPendingWhenTheTargetGoesReturnsZero) {
+    auto target = std::make_unique<Target>();
+    platform::TargetHandle handle(target.get());
+    std::atomic<platform::LRESULT> result{-1};
+    std::atomic<bool> started{false};
+    std::thread worker([&] {
+        started = true;
+        result = platform::sendMessage(handle, 0x401, 4, 4);
+    });
+    while (!started) std::this_thread::yield();
+    target.reset();  // on its own thread, before it served the send (or before the send was queued)
+    worker.join();
+    EXPECT_EQ(result.load(), 0);
 }
 
 }  // namespace
