@@ -1,8 +1,5 @@
 #include "controller/ZqCResultCSVWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,55 +15,57 @@ namespace {
 // Results written in the same second get a suffix instead of replacing one another.
 constexpr int kMaxNameSuffix = 1000;
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 ZqCResultCSVWriter::~ZqCResultCSVWriter() {
-    closeFile();
+    deleteFile();
 }
 
 void ZqCResultCSVWriter::writeFile(const std::string& line) {
     // After one lost line no later file is started: it would lack the lines before it.
     if (m_Failed) return;
-    if (m_File < 0 && !openFile()) {
+    if (!m_Open && !openFile()) {
         PushErrorTrace("結果CSVファイルの作成に失敗"_mb, 0);
         m_Failed = true;
         return;
     }
-    if (!writeAll(m_File, line)) {
+    if (!m_File.write(line.data(), line.size())) {
         PushErrorTrace("結果CSVファイルの出力に失敗しました。："_mb + line, 0);
         m_Failed = true;
     }
 }
 
 bool ZqCResultCSVWriter::openFile() {
-    closeFile();
-    std::string base;
-    makeResultFileName(base);
-    const std::string stem = base.substr(0, base.size() - 4);  // without ".csv"
-    for (int suffix = 1; suffix <= kMaxNameSuffix; ++suffix) {
-        std::string name = suffix == 1 ? base : stem + "_" + std::to_string(suffix) + ".csv";
-        auto native = platform::nativePath(name);
-        if (!native) break;
-        int fd = ::open(native->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_File = fd;
-            m_FilePath = name;
-            return true;
-        }
-        if (errno != EEXIST) break;
+    deleteFile();
+    std::string name;
+    makeResultFileName(name);
+    auto folder = platform::nativePath(m_Folder);
+    if (!folder || !m_File.create(*folder)) {
+        PushErrorTrace("結果CSVファイルの作成に失敗しました。："_mb + name, 0);
+        return false;
     }
-    PushErrorTrace("結果CSVファイルの作成に失敗しました。："_mb + base, 0);
+    m_Open = true;
+    m_FilePath = name;
+    return true;
+}
+
+bool ZqCResultCSVWriter::commitFile() {
+    closeFile();
+    if (!m_File.staged()) return !m_Failed;
+    const std::string stem = m_FilePath.substr(0, m_FilePath.size() - 4);  // without ".csv"
+    for (int suffix = 1; suffix <= kMaxNameSuffix; ++suffix) {
+        std::string name = suffix == 1 ? m_FilePath : stem + "_" + std::to_string(suffix) + ".csv";
+        auto native = platform::nativePath(name);
+        int error = native ? m_File.commitAs(*native, false) : EINVAL;
+        if (error == 0) {
+            m_FilePath = name;
+            return !m_Failed;
+        }
+        if (error != EEXIST) break;
+    }
+    PushErrorTrace("結果CSVファイルの作成に失敗しました。："_mb + m_FilePath, 0);
+    m_Failed = true;
+    deleteFile();
     return false;
 }
 
@@ -80,14 +79,17 @@ void ZqCResultCSVWriter::makeResultFileName(std::string& out) {
 }
 
 void ZqCResultCSVWriter::closeFile() {
-    if (m_File >= 0) ::close(m_File);
-    m_File = -1;
+    if (m_Open && !m_File.close()) {
+        PushErrorTrace("結果CSVファイルの出力に失敗しました。："_mb + m_FilePath, 0);
+        m_Failed = true;
+    }
+    m_Open = false;
 }
 
 void ZqCResultCSVWriter::deleteFile() {
     closeFile();
-    if (m_FilePath.empty()) return;
-    if (auto native = platform::nativePath(m_FilePath)) ::unlink(native->c_str());
+    if (!m_File.staged()) return;
+    m_File.discard();
     m_FilePath.clear();
 }
 

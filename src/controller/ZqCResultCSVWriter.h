@@ -1,9 +1,12 @@
 #pragma once
 // The result CSV of a save run: one line per delivery file written, in the order of the run, in
-// "保存結果_<local time>.csv" beside the files. The file is created, never replaced, at its first
-// line. A writer's failures never stop the run; the run asks failed() afterwards to tell the user.
+// "保存結果_<local time>.csv" beside the files. The lines go to a temporary file from the first
+// line on; commitFile() gives it its name, never replacing another file. A writer's failures never
+// stop the run; the run asks failed() afterwards to tell the user.
 #include <string>
 #include <vector>
+
+#include "controller/ZqCStagedFile.h"
 
 class ZqCResultCSVWriter {
   public:
@@ -22,7 +25,10 @@ class ZqCResultCSVWriter {
     bool openFile();
     void makeResultFileName(std::string& out);
     void closeFile();
-    // Closes and deletes the file this writer created, if any.
+    // Puts the written lines under the result CSV's name (with a suffix when the name is taken);
+    // false when a line was lost or no name could be taken.
+    bool commitFile();
+    // Closes and deletes the file this writer created and has not committed, if any.
     void deleteFile();
     // A line was lost: the file could not be created or written.
     bool failed() const { return m_Failed; }
@@ -33,8 +39,9 @@ class ZqCResultCSVWriter {
 
   protected:
     std::string m_Folder;
-    std::string m_FilePath;
-    int m_File = -1;
+    std::string m_FilePath;  // the result CSV's name, taken when its first line is written
+    ZqCStagedFile m_File;
+    bool m_Open = false;
     bool m_Failed = false;
 };
 

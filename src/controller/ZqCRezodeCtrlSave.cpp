@@ -1,5 +1,6 @@
 // The save run: the sign items of the run's delivery files, and the signing worker that signs,
-// writes and lists them one by one and takes everything back on a cancel or a failure.
+// writes and lists them one by one under temporary names, gives them their names only when the
+// whole run is done, and takes everything back on a cancel or a failure.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "controller/ZqCResultCSVWriter.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "controller/ZqCRezodeCtrlTables.h"
+#include "controller/ZqCStagedFile.h"
 #include "controller/ZqCXMLFileNameMaker.h"
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
@@ -78,92 +80,83 @@ std::u16string rootIdOf(ZqCXMLValidator& reader, const std::u16string& xml) {
     return platform::Cp932::toUtf16(id);
 }
 
-// The delivery files of one run. A file the run replaces is moved aside in its folder first, so
-// that a roll-back puts it back as it was; a new file is simply removed.
+// The delivery files of one run, each staged under a temporary name in the folder until the
+// whole run commits. Until then the folder's own files are untouched, and a roll-back removes
+// only the run's own temporaries.
 class DeliveryFiles {
   public:
-    DeliveryFiles() = default;
-    DeliveryFiles(const DeliveryFiles&) = delete;
-    DeliveryFiles& operator=(const DeliveryFiles&) = delete;
-
-    // False when the file cannot be written; nothing half-written stays and an old file is back.
+    // False when the file cannot be written; its temporary is gone again.
     bool write(const std::string& path, const std::vector<std::uint8_t>& bytes, std::size_t size) {
         auto target = platform::nativePath(path);
         if (!target) return false;
-        constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-        std::filesystem::path aside;
-        mode_t mode = 0666;
-        // Most targets are new: only a name that is taken is looked at and moved aside.
-        int fd = ::open(target->c_str(), kCreate, 0666);
-        if (fd < 0) {
-            struct stat old {};
-            if (errno != EEXIST || ::lstat(target->c_str(), &old) != 0) return false;
-            // A read-only file is not replaced, and a link or folder is never written through.
-            if (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR)) return false;
-            mode = old.st_mode & 07777;
-            aside = moveAside(*target);
-            if (aside.empty()) return false;
-            fd = ::open(target->c_str(), kCreate, 0666);
-        }
-        bool ok = fd >= 0;
-        if (ok && !aside.empty()) ok = ::fchmod(fd, mode) == 0;
-        for (std::size_t done = 0; ok && done < size;) {
-            ssize_t n = ::write(fd, bytes.data() + done, size - done);
-            if (n < 0 && errno == EINTR) continue;
-            ok = n > 0;
-            if (ok) done += static_cast<std::size_t>(n);
-        }
-        if (fd >= 0 && ::close(fd) != 0) ok = false;
+        struct stat old {};
+        bool replacing = ::lstat(target->c_str(), &old) == 0;
+        if (!replacing && errno != ENOENT) return false;
+        // A read-only file is not replaced, and a link or folder is never written through.
+        if (replacing && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+        auto file = std::make_unique<ZqCStagedFile>();
+        if (!file->create(target->parent_path())) return false;
+        // A replaced file keeps its permissions.
+        bool ok = (!replacing || file->keepMode(old.st_mode & 07777)) && file->write(bytes.data(), size);
+        ok = file->close() && ok;
         if (!ok) {
-            if (fd >= 0) ::unlink(target->c_str());
-            if (!aside.empty()) ::rename(aside.c_str(), target->c_str());
+            file->discard();
             return false;
         }
-        m_written.push_back({*target, aside});
+        m_folder = target->parent_path();
+        m_files.push_back({std::move(file), *target});
+        return true;
+    }
+
+    // Flushes everything the run wrote once, then renames each file over its target and the
+    // result CSV to its name. False when a file could not take its name; the files before it
+    // have theirs, the rest are still temporaries for the roll-back.
+    bool commit(ZqCResultCSVWriter& writer) {
+        writer.closeFile();
+        if (m_files.empty()) {
+            writer.commitFile();
+            return true;
+        }
+        int folder = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0 || ::syncfs(folder) != 0) {
+            PushErrorTrace("SYSTEMERROR: 保存先フォルダに書き出せませんでした。："_mb + traceable(m_folder),
+                           errno);
+            if (folder >= 0) ::close(folder);
+            return false;
+        }
+        for (Staged& staged : m_files) {
+            if (int error = staged.file->commitAs(staged.target, true); error != 0) {
+                PushErrorTrace(
+                    "SYSTEMERROR: ファイル名を付けられませんでした。："_mb + traceable(staged.target), error);
+                ::close(folder);
+                return false;
+            }
+        }
+        writer.commitFile();
+        // The new names themselves reach the disk with the folder.
+        ::fsync(folder);
+        ::close(folder);
+        m_files.clear();
         return true;
     }
 
     void rollBack() {
-        for (auto it = m_written.rbegin(); it != m_written.rend(); ++it) {
-            ::unlink(it->target.c_str());
-            if (!it->aside.empty() && ::rename(it->aside.c_str(), it->target.c_str()) != 0)
-                PushErrorTrace("SYSTEMERROR: 置き換えたファイルを元に戻せませんでした。"_mb, errno);
-        }
-        m_written.clear();
-    }
-
-    void commit() {
-        for (const auto& file : m_written)
-            if (!file.aside.empty()) ::unlink(file.aside.c_str());
-        m_written.clear();
+        for (Staged& staged : m_files) staged.file->discard();
+        m_files.clear();
     }
 
   private:
-    struct Written {
+    struct Staged {
+        std::unique_ptr<ZqCStagedFile> file;
         std::filesystem::path target;
-        std::filesystem::path aside;  // empty for a new file
     };
 
-    static std::filesystem::path moveAside(const std::filesystem::path& target) {
-        for (int i = 0; i < 10000; ++i) {
-            char name[48];
-            std::snprintf(name, sizeof name, ".~qxzRezud%05d.bak", i);
-            std::filesystem::path aside = target.parent_path() / name;
-            // Never over an existing name: a hard link is exclusive, and the target then goes.
-            if (::link(target.c_str(), aside.c_str()) == 0) {
-                if (::unlink(target.c_str()) == 0) return aside;
-                ::unlink(aside.c_str());
-                return {};
-            }
-            if (errno == EEXIST) continue;
-            if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-                return aside;
-            if (errno != EEXIST) return {};
-        }
-        return {};
+    static std::string traceable(const std::filesystem::path& path) {
+        return platform::textPath(path).value_or(path.string());
     }
 
-    std::vector<Written> m_written;
+    std::filesystem::path m_folder;
+    std::vector<Staged> m_files;
 };
 
 }  // namespace
@@ -381,8 +374,7 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
             for (const SignItem& item : items) {
                 std::vector<std::uint8_t> signedData;
                 unsigned length = 0;
-                if (signer.SignFromData(item.xml, item.rootId, item.refId,
-                                        signedData, length) != 0) {
+                if (signer.SignFromData(item.xml, item.rootId, item.refId, signedData, length) != 0) {
                     fail("SYSTEMERROR: 署名付与に失敗しました。"_mb);
                     endWithError(kMessageSignFailed, {});
                     break;
@@ -402,6 +394,10 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                 notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, n);
                 ++n;
             }
+            if (!ended && !files.commit(*writer)) {
+                fail("SYSTEMERROR: 署名済証明書の出力に失敗しました。"_mb);
+                endWithError(writeFailureMessage(m_Kind), {});
+            }
             if (!ended) {
                 // The files stay; the user learns that their list could not be written.
                 if (writer->failed()) {
@@ -414,7 +410,6 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                 ended = true;
                 done = true;
                 notifyObservers(PROGRESS_NOTIFY_DONE, 0, 0);
-                files.commit();
             }
         }
     } catch (const std::exception& e) {

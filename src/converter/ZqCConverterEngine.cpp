@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "converter/BoundedInput.h"
 #include "converter/FormTable.h"
 #include "converter/ZqCCharacterRules.h"
 #include "converter/ZqCCsvReader.h"
@@ -153,12 +154,20 @@ public:
         guarded([&] {
             auto path = checkArguments(csvPath);
             if (!path) return;
-            std::ifstream in(*path, std::ios::binary);
-            if (!in) return fileError(kCannotRead);
+            std::ifstream file(*path, std::ios::binary);
+            if (!file) return fileError(kCannotRead);
+            conv::BoundedInput bounded(*file.rdbuf(), ZqCConverterEngine::kMaxFileBytes, m_engine.m_cancel);
+            std::istream in(&bounded);
             m_total = ZqCCsvReader::countRecords(in);
-            ZqCCsvReader reader(in);
-            readRecords([&](CsvRecord& out) { return reader.next(out); }, reader.utf8());
-            if (reader.failed() && m_result != E_ABORT) fileError(kCannotRead);
+            if (!bounded.cancelled() && !bounded.overLimit()) {
+                ZqCCsvReader reader(in);
+                readRecords([&](CsvRecord& out) { return reader.next(out); }, reader.utf8());
+                if (reader.failed() && m_result != E_ABORT) fileError(kCannotRead);
+            }
+            if (bounded.cancelled())
+                m_result = E_ABORT;
+            else if (bounded.overLimit())
+                m_errors.assign(1, {0, 0, kFileTooLarge});
         });
     }
 
@@ -340,6 +349,11 @@ private:
             auto [entry, added] = byCode.emplace(code, files.size());
             if (added) files.emplace_back();
             files[entry->second].push_back(r);
+        }
+        if (rows.size() > 1) {
+            std::vector<const std::vector<std::string>*> allRows;
+            for (const auto& row : rows) allRows.push_back(&row);
+            checker->checkAllRecords(numbers, allRows, m_errors);
         }
         for (auto& file : files) {
             if (file.size() < 2) continue;

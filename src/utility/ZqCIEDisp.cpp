@@ -1,8 +1,11 @@
 #include "utility/ZqCIEDisp.h"
 
 #include <fcntl.h>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/uri.h>
 #include <libxml/xmlIO.h>
+#include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
@@ -16,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/Browser.h"
@@ -42,6 +47,66 @@ struct ParseError {
     std::string reason;  // UTF-8
     int line = 0;
 };
+
+// Delivery files carry no DOCTYPE: the parse stops at one, before its internal subset is read,
+// so the entities it declares cost neither memory nor time. The stop is listed as a parse error.
+void refuseDoctype(void* data, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* context = static_cast<xmlParserCtxtPtr>(data);
+    if (auto* errors = static_cast<std::vector<ParseError>*>(context->_private))
+        errors->push_back({"DOCTYPE is not allowed", xmlSAX2GetLineNumber(context)});
+    context->wellFormed = 0;
+    xmlStopParser(context);
+}
+
+// Stylesheets come only from the form catalogue, which lies in the property folder beside the
+// executable: a stylesheet, what it includes or imports and what document() reads must be a file
+// in that folder (links resolved), never anything on the network.
+std::optional<std::filesystem::path> inPropertyFolder(std::string location) {
+    static const std::string scheme = "file://";
+    if (location.compare(0, scheme.size(), scheme) == 0)
+        location.erase(0, scheme.size());
+    else if (location.find("://") != std::string::npos)
+        return std::nullopt;
+    std::error_code ec;
+    auto real = std::filesystem::canonical(location, ec);
+    if (ec) {
+        // Built URIs escape what is not plain ASCII.
+        char* unescaped = xmlURIUnescapeString(location.c_str(), 0, nullptr);
+        if (!unescaped) return std::nullopt;
+        real = std::filesystem::canonical(unescaped, ec);
+        xmlFree(unescaped);
+        if (ec) return std::nullopt;
+    }
+    auto root = std::filesystem::canonical(platform::Folders::executableFolder() / "property", ec);
+    if (ec) return std::nullopt;
+    auto inside = real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    return real;
+}
+
+// libxslt's loader for xsl:include, xsl:import and document(), held to the property folder.
+xmlDocPtr loadConfined(const xmlChar* uri, xmlDictPtr dict, int options, void*, xsltLoadType) {
+    auto path = uri ? inPropertyFolder(reinterpret_cast<const char*>(uri)) : std::nullopt;
+    if (!path) return nullptr;
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context) return nullptr;
+    if (dict && context->dict) {
+        // Documents of one stylesheet share its dictionary, as libxslt expects.
+        xmlDictFree(context->dict);
+        context->dict = dict;
+        xmlDictReference(dict);
+    }
+    context->sax->internalSubset = refuseDoctype;
+    xmlDocPtr doc = nullptr;
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        doc = xmlCtxtReadFd(context, fd, path->c_str(), nullptr,
+                            (options | XML_PARSE_NONET) & ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD));
+        ::close(fd);
+    }
+    xmlFreeParserCtxt(context);
+    return doc;
+}
 
 void collectParseError(void* data, xmlErrorPtr error) {
     auto* context = static_cast<xmlParserCtxtPtr>(data);
@@ -157,9 +222,13 @@ bool ZqCIEDisp::convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16str
         return false;
     }
 
+    static std::once_flag confined;
+    std::call_once(confined, [] { xsltSetLoaderFunc(loadConfined); });
+
     std::vector<ParseError> parseErrors;
     xmlContext->_private = &parseErrors;
     xmlContext->sax->serror = collectParseError;
+    xmlContext->sax->internalSubset = refuseDoctype;
     Doc xml = readFile(xmlContext.get(), xmlPath, kXmlOptions);
     if (!xml) {
         if (parseErrors.empty()) parseErrors.push_back({std::strerror(errno), 0});
@@ -171,7 +240,12 @@ bool ZqCIEDisp::convertXMLandXSLtoHTML(std::u16string xmlPath, const std::u16str
         PushErrorTraceIn("convertXMLandXSLtoHTML", "XMLDOMDocument::loadXml(xml)失敗"_mb, 0);
         return false;
     }
-    Doc xsl = readFile(xslContext.get(), xslSource, kXslOptions);
+    xslContext->sax->internalSubset = refuseDoctype;
+    auto xslText = platform::Cp932::fromUtf16(xslSource);
+    auto xslNative = xslText ? platform::nativePath(*xslText) : std::nullopt;
+    Doc xsl = xslNative && inPropertyFolder(xslNative->string())
+                  ? readFile(xslContext.get(), xslSource, kXslOptions)
+                  : nullptr;
     if (!xsl) {
         PushErrorTraceIn("convertXMLandXSLtoHTML", "XMLDOMDocument::load(xsl)失敗"_mb, 0);
         return false;

@@ -137,14 +137,25 @@ std::uint32_t resultOfErrno(int error) {
     }
 }
 
+// A PKCS#12 file is a few kilobytes; anything larger is not one.
+constexpr std::size_t kMaxCertificateFileSize = 1024 * 1024;
+
+// Reads a certificate file. Only a regular file of bounded size is read: a FIFO would block the
+// signing worker and a device could be endless, so both count as a file that is not there.
 std::string readWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) fail(resultOfErrno(errno));
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    std::uint32_t refused = 0;
+    if (::fstat(fd, &st) != 0)
+        refused = resultOfErrno(errno);
+    else if (S_ISDIR(st.st_mode))
+        refused = resultOfErrno(EISDIR);
+    else if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxCertificateFileSize)
+        refused = platform::E_FILE_NOT_FOUND;
+    if (refused != 0) {
         ::close(fd);
-        fail(resultOfErrno(error));
+        fail(refused);
     }
     std::string bytes;
     char buffer[8192];
@@ -158,6 +169,11 @@ std::string readWholeFile(const std::string& path) {
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // The size the file system reports may be wrong (0 for generated files): count what comes.
+        if (bytes.size() > kMaxCertificateFileSize) {
+            ::close(fd);
+            fail(platform::E_FILE_NOT_FOUND);
+        }
     }
     ::close(fd);
     return bytes;

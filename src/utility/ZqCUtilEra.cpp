@@ -29,10 +29,10 @@ std::uint32_t readUnsigned32(const std::string& text) {
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
-    if (!std::isdigit(static_cast<unsigned char>(*p))) throw std::invalid_argument("stoul");
+    if (!std::isdigit(static_cast<unsigned char>(*p))) throw std::invalid_argument("invalid stoul argument");
     errno = 0;
     unsigned long long magnitude = std::strtoull(p, nullptr, 10);
-    if (errno == ERANGE || magnitude > UINT32_MAX) throw std::out_of_range("stoul");
+    if (errno == ERANGE || magnitude > UINT32_MAX) throw std::out_of_range("stoul argument out of range");
     auto value = static_cast<std::uint32_t>(magnitude);
     return negative ? 0u - value : value;
 }

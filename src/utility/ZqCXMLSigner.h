@@ -29,8 +29,8 @@ public:
     bool SetCertificatePKCS12(const std::string& path, const std::string& password, ErrorInfo& error);
 
     // Signs the XML declaration followed by `xml` (up to its first zero character) with the
-    // certificate opened last. 0 with `signedData` holding the signed UTF-8 bytes followed by one
-    // zero byte and `length` their count without it; -1 on failure, the outs untouched.
+    // certificate opened last. 0 with `signedData` holding exactly the signed UTF-8 bytes (no
+    // terminating zero) and `length` their count; -1 on failure, the outs untouched.
     int SignFromData(const std::u16string& xml, const std::u16string& rootId, const std::u16string& refId,
                      std::vector<std::uint8_t>& signedData, unsigned& length);
 

@@ -58,6 +58,14 @@ const char kBackslash = '\\';
 // Outside input: no DTD loading, no entity substitution, no network, and no output on stderr.
 constexpr int kDomOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// Delivery files carry no DOCTYPE: the parse stops at one, before its internal subset is read,
+// so the entities it declares cost neither memory nor time.
+void stopAtDoctype(void* data, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* context = static_cast<xmlParserCtxtPtr>(data);
+    context->wellFormed = 0;
+    xmlStopParser(context);
+}
+
 std::u16string widen(const char* ascii) {
     std::u16string text;
     for (; *ascii; ++ascii) text.push_back(static_cast<char16_t>(*ascii));
@@ -161,15 +169,23 @@ class ZqCXSValidateHandler : public DefaultHandler {
         if (m_rootSeen) return;
         m_rootSeen = true;
         if (m_commonGrammarLoaded && uri && commonNamespace() == uri) return;
-        throw SAXParseException(u"ルート要素に対応するXMLスキーマがありません。", nullptr, nullptr,
-                                m_locator ? m_locator->getLineNumber() : 0,
-                                m_locator ? m_locator->getColumnNumber() : 0);
+        refuse(u"ルート要素に対応するXMLスキーマがありません。");
+    }
+    // Delivery files carry no DOCTYPE: the check stops at one, before its internal subset is read,
+    // so the entities it declares cost neither memory nor time.
+    void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+        refuse(u"DOCTYPE宣言は使用できません。");
     }
     void warning(const SAXParseException&) override {}
     void error(const SAXParseException& e) override { throw e; }
     void fatalError(const SAXParseException& e) override { throw e; }
 
   private:
+    [[noreturn]] void refuse(const char16_t* reason) const {
+        throw SAXParseException(reason, nullptr, nullptr, m_locator ? m_locator->getLineNumber() : 0,
+                                m_locator ? m_locator->getColumnNumber() : 0);
+    }
+
     bool m_commonGrammarLoaded = false;
     bool m_rootSeen = false;
     const Locator* m_locator = nullptr;
@@ -226,6 +242,7 @@ class SchemaCheckReader {
         m_file = file;
         m_reader->setContentHandler(&handler);
         m_reader->setErrorHandler(&handler);
+        m_reader->setLexicalHandler(&handler);
         handler.expectCommonGrammar(m_commonGrammar);
         return m_reader.get();
     }
@@ -302,6 +319,7 @@ bool ZqCXMLValidator::loadInto(LoadSource source, const std::u16string& input) {
         PushErrorTraceIn(function, "XMLDOMDocumentインスタンス失敗"_mb, NO_PARSER);
         return false;
     }
+    context->sax->internalSubset = stopAtDoctype;
     bool created = !m_Document;
     if (created) m_Document = std::make_unique<Document>();
 

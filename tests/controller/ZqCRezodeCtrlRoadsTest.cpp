@@ -1,7 +1,12 @@
 // The controller's roads with the real converter engine and a real signer: a CSV file converted
 // and saved as signed delivery files with their result CSV, commits of typed-in certificates and
 // salary slips, and the runs that must leave the output folder exactly as they found it.
+#include <linux/capability.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QString>
 #include <algorithm>
@@ -147,6 +152,31 @@ std::string utf8(const std::string& cp932Text) {
     return platform::Cp932::toUtf8(cp932Text);
 }
 
+// Whether a folder entry is a temporary file that a save run leaves after a crash.
+bool isRunTemporary(const std::string& name) {
+    return name.starts_with("~qxzRezud-") && name.ends_with(".tmp");
+}
+
+// Root passes every permission check; threads started while this lives run without that power,
+// as an ordinary user's would.
+class WithoutPermissionOverride {
+  public:
+    WithoutPermissionOverride() {
+        ::syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        ::syscall(SYS_capset, &m_header, reduced);
+    }
+    ~WithoutPermissionOverride() { ::syscall(SYS_capset, &m_header, m_saved); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+  private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
 class Roads : public ControllerTest {
   protected:
     void SetUp() override {
@@ -190,6 +220,17 @@ class Roads : public ControllerTest {
         auto h = std::make_unique<Harness<>>(REZODE_KIND_DEDUCTION);
         convert(*h, csvCommon(csvKinds()[0], csvFile(csvRun(csvKinds()[0], false).records)));
         return h;
+    }
+
+    // A run of converted results f1.xml to f3.xml whose documents carry the tag in their ids.
+    static void addResults(ZqCRezodeModule& module, const std::string& tag) {
+        for (int n = 1; n <= 3; ++n) {
+            std::string xml =
+                "<LFI001 xmlns=\"" + std::string(kKyotsu) + "\" id=\"" + tag + std::to_string(n) + "\"/>";
+            char line[128];
+            std::snprintf(line, sizeof line, "\"%05d\",\"P%d\",\"A\",\"f%d.xml\"", n, n, n);
+            module.AddBatchConvertResult(xml, std::string(line));
+        }
     }
 
     fs::path outFile(const CsvKind& kind, int n) {
@@ -349,7 +390,16 @@ TEST_F(Roads, ACommitOfEachEncodedKindStoresItsXmlAndSavesIt) {
     const DataKeyMap secondForm = {{19, cp932("令和")}, {21, "6"}};
     const std::vector<CommitKind> kinds = {
         {0, REZODE_KIND_DEDUCTION, "0", 50, 57, "LFI001", "LFI001-001.xsd", "生命保険料控除証明書"},
-        {1, REZODE_KIND_DEDUCTION, "1", 118, 120, "EQI002", "EQI002-001.xsd", "地震保険料控除証明書", {}, 119},
+        {1,
+         REZODE_KIND_DEDUCTION,
+         "1",
+         118,
+         120,
+         "EQI002",
+         "EQI002-001.xsd",
+         "地震保険料控除証明書",
+         {},
+         119},
         {2, REZODE_KIND_DEDUCTION, "2", 141, 142, "DNR003", "DNR003-001.xsd", "寄附金受領証明書"},
         {3, REZODE_KIND_DEDUCTION, "3", 0, 0, "DND004", "DND004-001.xsd", "寄附金控除に関する証明書"},
         {4, REZODE_KIND_NATIONAL_PENSION, "005", 875, 876, "NPI005", "NPI005-001.xsd",
@@ -495,6 +545,150 @@ TEST_F(Roads, AWriteFailureOnTheSecondItemEndsWithTheSigningErrorAndLeavesTheFol
         h.ctrl.reset();
         EXPECT_EQ(Snapshot(m_out), before);
     }
+}
+
+TEST_F(Roads, ASaveRunKilledAtAnyPointLeavesTheOldFilesOrWholeNewOnes) {
+    auto prepare = [&] {
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        testing_support::WriteFile(m_out / "f1.xml", "an older file");
+        testing_support::WriteFile(m_out / "notes.txt", "not the run's");
+    };
+    // What a whole run writes, to compare a killed run's files with.
+    prepare();
+    {
+        Harness<> h(REZODE_KIND_DEDUCTION);
+        addResults(h.ctrl->module(), "K");
+        save(h, signParams());
+        ASSERT_EQ(h.dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
+    }
+    FolderSnapshot whole = Snapshot(m_out);
+    prepare();
+    const FolderSnapshot before = Snapshot(m_out);
+    const DataKeyMap params = signParams();
+
+    struct Point {
+        const char* name;
+        Notice at;
+        bool committed;
+    };
+    const std::vector<Point> points = {
+        {"before the first file", {WM_PROGRESS_START, 0, 0}, false},
+        {"after the first file", {WM_PROGRESS_NOTIFY, 1, 3}, false},
+        {"after the last file", {WM_PROGRESS_NOTIFY, 3, 3}, false},
+        {"after the commit", {WM_PROGRESS_END, 2, 0}, true},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.name);
+        prepare();
+        int reached[2];
+        ASSERT_EQ(::pipe(reached), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The child runs the save and holds still at the point until it is killed.
+            ::close(reached[0]);
+            Harness<> h(REZODE_KIND_DEDUCTION);
+            addResults(h.ctrl->module(), "K");
+            h.dialog.hook = [&](const Notice& n) {
+                if (!(n == point.at)) return;
+                (void)!::write(reached[1], "k", 1);
+                for (;;) ::pause();
+            };
+            ErrorInfo unused;
+            h.ctrl->outputSignedXMLFile(params, unused);
+            h.dialog.waitForEnd();
+            ::_exit(3);
+        }
+        ::close(reached[1]);
+        char byte = 0;
+        EXPECT_EQ(::read(reached[0], &byte, 1), 1) << "the run reached the point";
+        ::close(reached[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        FolderSnapshot after = Snapshot(m_out);
+        for (const auto& [name, content] : after) {
+            SCOPED_TRACE(name);
+            if (isRunTemporary(name)) {
+                EXPECT_FALSE(point.committed) << "a committed run leaves no temporary";
+                continue;
+            }
+            // Every file under a real name is the old one or the whole new one.
+            const FolderSnapshot& expected = point.committed ? whole : before;
+            ASSERT_TRUE(expected.contains(name));
+            EXPECT_EQ(content, expected.at(name));
+        }
+        for (const auto& [name, content] : point.committed ? whole : before)
+            EXPECT_TRUE(after.contains(name)) << name;
+    }
+}
+
+TEST_F(Roads, TwoRunsIntoOneFolderTakeOnlyTheirOwnFilesBack) {
+    Harness<> cancelled(REZODE_KIND_DEDUCTION);
+    Harness<> completed(REZODE_KIND_DEDUCTION);
+    addResults(cancelled.ctrl->module(), "cancelled-");
+    addResults(completed.ctrl->module(), "completed-");
+    // The first run waits after its first file until the second has saved the same names, then
+    // is cancelled.
+    cancelled.dialog.hook = [&](const Notice& n) {
+        if (n.msg != WM_PROGRESS_NOTIFY || n.wParam != 1) return;
+        ErrorInfo unused;
+        ASSERT_TRUE(completed.ctrl->outputSignedXMLFile(signParams(), unused));
+        ASSERT_TRUE(completed.dialog.waitForEnd());
+        cancelled.ctrl->cancel();
+    };
+    save(cancelled, signParams());
+    EXPECT_EQ(cancelled.dialog.notices.back(), (Notice{WM_PROGRESS_END, 5, 0}));
+    EXPECT_EQ(completed.dialog.notices.back(), (Notice{WM_PROGRESS_END, 2, 0}));
+    cancelled.ctrl.reset();
+    completed.ctrl.reset();
+    FolderSnapshot after = Snapshot(m_out);
+    ASSERT_EQ(after.size(), 4u) << "the completed run's three files and its result CSV";
+    for (int n = 1; n <= 3; ++n) {
+        std::string name = "f" + std::to_string(n) + ".xml";
+        ASSERT_TRUE(after.contains(name));
+        EXPECT_NE(after.at(name).first.find("completed-" + std::to_string(n)), std::string::npos);
+    }
+    EXPECT_EQ(after.at("保存結果_20241001090000.csv").first.find("\"00001\""), 0u);
+}
+
+TEST_F(Roads, AFolderMadeReadOnlyDuringTheRunKeepsItsFilesAndTracesWhatStays) {
+    testing_support::WriteFile(m_out / "f1.xml", "replaced");
+    testing_support::WriteFile(m_out / "f2.xml", "also replaced");
+    const FolderSnapshot before = Snapshot(m_out);
+    Harness<> h(REZODE_KIND_DEDUCTION);
+    addResults(h.ctrl->module(), "R");
+    h.dialog.hook = [&](const Notice& n) {
+        if (n.msg == WM_PROGRESS_NOTIFY && n.wParam == 1) ::chmod(m_out.c_str(), 0555);
+    };
+    {
+        WithoutPermissionOverride ordinaryUser;
+        save(h, signParams());
+    }
+    EXPECT_EQ(h.dialog.notices.back(), (Notice{WM_SIGN_ERROR_END, 6, 0}));
+    ErrorInfo error;
+    h.ctrl->getLastError(error);
+    EXPECT_EQ(error.msgNo, 38);
+    h.ctrl.reset();
+    FolderSnapshot after = Snapshot(m_out);
+    ::chmod(m_out.c_str(), 0755);
+    const std::string trace = utf8(PeekErrorTrace());
+    int left = 0;
+    for (const auto& [name, content] : after) {
+        SCOPED_TRACE(name);
+        if (before.contains(name)) {
+            EXPECT_EQ(content, before.at(name)) << "nothing is replaced before the commit";
+            continue;
+        }
+        // The first file and the result CSV's first line could not be removed: both are named.
+        ASSERT_TRUE(isRunTemporary(name));
+        EXPECT_NE(trace.find((m_out / name).string()), std::string::npos);
+        ++left;
+    }
+    EXPECT_EQ(left, 2);
 }
 
 TEST_F(Roads, ASigningFailureEndsWithMessage39AndRollsBack) {

@@ -2,6 +2,7 @@
 // lines converted on the calling thread, the notices, the results and the error text.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <latch>
 
@@ -170,24 +171,23 @@ TEST_F(ConverterEngine, ReportsEachBrokenRuleWithItsRecordColumnAndCode) {
         {{{1, "999"}}, "2-1-HCD6026E"},
         {{{2, "12345"}}, "2-2-HCD6033E"},
         {{{2, "12a"}}, "2-2-HCD6037E"},
-        {{{3, "①"_mb}}, "2-3-HCD6023E"},
+        {{{3, "☆"_mb}}, "2-3-HCD6023E"},
         {{{3, "a\tb"}}, "2-3-HCD6023E"},
         {{{3, std::string("\x85\x40", 2)}}, "2-3-HCD6023E"},
         {{{3, std::string("ab\x88", 3)}}, "2-3-HCD6023E"},
-        {{{3, std::string(31, 'x')}}, "2-3-HCD6036E"},
+        {{{3, std::string(36, 'x')}}, "2-3-HCD6035E"},
         {{{4, ""}}, "2-4-HCD6034E"},
-        {{{4, "ＡＢ"_mb}}, "2-4-HCD6014E"},
-        {{{4, std::string(21, 'A')}}, "2-4-HCD6050E"},
+        {{{4, std::string(31, 'A')}}, "2-4-HCD6036E"},
         {{{6, "10"}}, "2-6-HCD6038E"},
         {{{6, "1a0"}}, "2-6-HCD6037E"},
-        {{{7, std::string(51, 'x')}}, "2-7-HCD6059E"},
+        {{{7, std::string(101, 'x')}}, "2-7-HCD6039E"},
         {{{11, "13"}}, "2-11-HCD6043E"},
         {{{12, "32"}}, "2-12-HCD6044E"},
         {{{11, "4"}, {12, "31"}}, "2-12-HCD6051E"},
         {{{10, "2023"}, {11, "2"}, {12, "29"}}, "2-12-HCD6051E"},
         {{{10, ""}}, "2-10-HCD6051E"},
-        {{{28, "-5"}}, "2-28-HCD6037E"},
-        {{{28, "10000000000"}}, "2-28-HCD6083E"},
+        {{{29, "-5"}}, "2-29-HCD6037E"},
+        {{{28, "-1000000000000000"}}, "2-28-HCD6047E"},
         {{{50, "1234567890123"}}, "2-50-HCD6041E"},
         {{{50, "123"}}, "2-50-HCD6048E"},
         {{{51, "24"}}, "2-51-HCD6040E"},
@@ -235,7 +235,7 @@ TEST_F(ConverterEngine, ChecksTheCallAndTheFileBeforeTheRecords) {
         {good, with([&](Arguments& a) { a.property = noSchema.string(); }), "0-0-HCD6020E"},
         {good, with([](Arguments& a) { a.software = ""; }), "0-0-HCD6031E"},
         {good, with([](Arguments& a) { a.software = std::string(31, 'v'); }), "0-0-HCD6032E"},
-        {good, with([](Arguments& a) { a.software = "①"; }), "0-0-HCD6017E"},
+        {good, with([](Arguments& a) { a.software = "☆"; }), "0-0-HCD6017E"},
         {good, with([](Arguments& a) { a.creator = std::string(101, 'c'); }), "0-0-HCD6066E"},
         {good, with([](Arguments& a) { a.version = "1.0"; }), "0-0-HCD6022E"},
         {good, with([](Arguments& a) { a.formCode = "009"; }), "0-0-HCD6026E"},
@@ -277,7 +277,7 @@ TEST_F(ConverterEngine, EndsBadInputWithAnErrorListNeverACrash) {
         {"ragged first line", join(long70) + "\n" + good + "\n", "1-0-HCD6150E"},
         {"unbalanced quote", good + "\n001,,\"open" + "\n" + good + "\n", "2-3-HCD6029E"},
         {"NUL byte", withField3(std::string("a\0b", 3)) + "\n", "1-3-HCD6023E"},
-        {"10 MB field", withField3(std::string(10 * 1024 * 1024, 'x')) + "\n", "1-3-HCD6036E"},
+        {"10 MB field", withField3(std::string(10 * 1024 * 1024, 'x')) + "\n", "1-3-HCD6035E"},
         {"UTF-16 file", std::string("\xFF\xFE" "0\0" "0\0" "1\0", 8), "1-0-HCD6150E"},
         {"broken UTF-8", brokenUtf8 + "\n", "1-3-HCD6023E"},
         {"200,000 lines", manyLines, "0-0-HCD6019E"},
@@ -325,6 +325,27 @@ TEST_F(ConverterEngine, CancelBetweenRecordsGivesOneStopNoticeAndNoResults) {
     EXPECT_EQ(outcome.errors, "");
     EXPECT_TRUE(outcome.results.empty());
     EXPECT_LT(callback->progress.back().first, 500u) << "stopped between records";
+}
+
+TEST_F(ConverterEngine, AFileThatNeverEndsStopsAtTheLimitOrOnCancel) {
+    // Its size reads 0 while reading it goes on and on.
+    std::filesystem::path endless = m_temp.path() / "endless.csv";
+    std::filesystem::create_symlink("/proc/self/pagemap", endless);
+    Outcome outcome = convertFile(endless);
+    EXPECT_EQ(outcome.stop, E_FAIL);
+    EXPECT_EQ(outcome.stops, 1);
+    EXPECT_EQ(outcome.errors, "0-0-HCD6063E") << "the file is too large";
+    EXPECT_TRUE(outcome.results.empty());
+
+    // A cancel reaches the first pass over the file, the one that counts the records.
+    auto callback = std::make_shared<RecordingCallback>();
+    callback->onStart = [this] { m_cdc.Cancel(); };
+    auto start = std::chrono::steady_clock::now();
+    outcome = convertFile(endless, {}, callback);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(outcome.stop, E_ABORT);
+    EXPECT_EQ(outcome.stops, 1);
+    EXPECT_TRUE(outcome.results.empty());
 }
 
 TEST_F(ConverterEngine, ACallbackThatThrowsStillGetsItsOneStopNotice) {

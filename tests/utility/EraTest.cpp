@@ -323,5 +323,16 @@ TEST(ZqCUtilEra, TaxYearWindowsRaiseOnUnreadableNumbers) {
     // beyond 32 bits, although unsigned long is wider here
     EXPECT_THROW(isTaxYearR4(taxYear("5", "4294967296")), std::out_of_range);
     EXPECT_THROW(isTaxYearR4(taxYear("5", "-4294967296")), std::out_of_range);
+    // The commit traces the conversion's own text.
+    auto message = [](const std::string& year) -> std::string {
+        try {
+            isTaxYearR4(taxYear("5", year.c_str()));
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    };
+    EXPECT_EQ(message("R4"), "invalid stoul argument");
+    EXPECT_EQ(message("4294967296"), "stoul argument out of range");
     EXPECT_THROW(isTaxYearR4(taxYear("99999999999999999999", "4")), std::out_of_range);
 }

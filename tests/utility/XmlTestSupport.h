@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,22 @@ class LoopbackTrap {
     int m_socket = -1;
     int m_port = 0;
 };
+
+// A 111 KB document whose internal entity of 50 KB is referenced 20,000 times: a parser that
+// expands it needs gigabytes and seconds.
+inline std::string EntityBomb() {
+    std::string xml = "<?xml version='1.0'?>\n<!DOCTYPE TST001 [<!ENTITY e '" + std::string(50 * 1024, 'x') +
+                      "'>]>\n<TST001 xmlns='http://www.pelmo.example/XSD/kyotsu' VR='1'><NAME>";
+    for (int i = 0; i < 20000; ++i) xml += "&e;";
+    return xml + "</NAME><AMOUNT>1</AMOUNT></TST001>";
+}
+
+// The process's peak resident memory so far, in kilobytes.
+inline long PeakMemoryKb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // xmllint's verdict on a file, run without a shell: 0 valid, otherwise its exit status.
 inline int xmllintSchema(const std::filesystem::path& schema, const std::filesystem::path& xml) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <chrono>
 #include <cstdlib>
 #include <set>
 
@@ -31,8 +32,13 @@ class ZqCIEDispTest : public testing::Test {
         ResetErrorTraceState();
         platform::BrowserScript::start();
         m_before = previewFiles();
+        // Stylesheets are read only from the property folder beside the executable.
+        platform::Folders::overrideExecutableFolder(m_folder.path());
+        std::filesystem::create_directories(property());
+        std::filesystem::copy_file(dataFolder() / "xsl" / "form1.xsl", form1());
     }
     void TearDown() override {
+        platform::Folders::overrideExecutableFolder({});
         platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
         platform::BrowserScript::stop();
         ResetErrorTraceState();
@@ -51,8 +57,11 @@ class ZqCIEDispTest : public testing::Test {
             if (!m_before.count(file)) files.push_back(file);
         return files;
     }
+    std::filesystem::path property() const { return m_folder.path() / "property"; }
+    std::filesystem::path form1() const { return property() / "form1.xsl"; }
+    // A file in the property folder.
     std::filesystem::path write(const std::string& name, const std::string& bytes) {
-        auto path = m_folder.path() / name;
+        auto path = property() / name;
         WriteFile(path, bytes);
         return path;
     }
@@ -79,8 +88,7 @@ class ZqCIEDispTest : public testing::Test {
 };
 
 TEST_F(ZqCIEDispTest, PreviewWritesTheHtmlAndHandsTheBrowserItsFileUrl) {
-    ASSERT_TRUE(
-        ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(dataFolder() / "xsl" / "form1.xsl")));
+    ASSERT_TRUE(ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(form1())));
     EXPECT_EQ(PeekErrorTrace(), "");
 
     auto files = newPreviewFiles();
@@ -182,7 +190,7 @@ TEST_F(ZqCIEDispTest, ConversionFailuresAreRecordedInOrderAndShowNothing) {
     auto missing = (m_folder.path() / "missing.xsl");
     auto notXslt = write("plain.xsl", "<not-a-stylesheet/>");
     auto valid = dataFolder() / "valid.xml";
-    auto xsl = dataFolder() / "xsl" / "form1.xsl";
+    auto xsl = form1();
     struct Case {
         const char* name;
         std::filesystem::path xml, xsl;
@@ -227,16 +235,17 @@ TEST_F(ZqCIEDispTest, ConversionFailuresAreRecordedInOrderAndShowNothing) {
 TEST_F(ZqCIEDispTest, HostileDocumentAndStylesheetReachNothing) {
     xml_test::LoopbackTrap trap;
     auto secret = write("secret.txt", "SECRET");
+    // Delivery files carry no DOCTYPE: one is refused as a parse error before anything it names.
     auto xml = write("hostile.xml", "<!DOCTYPE TST001 SYSTEM '" + trap.url("d.dtd") +
                                         "' [<!ENTITY s SYSTEM 'file://" + secret.string() +
                                         "'><!ENTITY n SYSTEM '" + trap.url("n") +
                                         "'>]>"
                                         "<TST001 xmlns='" +
                                         kNs + "' VR='1'><NAME>&s;&n;</NAME><AMOUNT>1</AMOUNT></TST001>");
-    ASSERT_TRUE(ZqCIEDisp::openIE(wide(xml), wide(dataFolder() / "xsl" / "form1.xsl")));
-    auto files = newPreviewFiles();
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(ReadFile(files[0]).find("SECRET"), std::string::npos);
+    EXPECT_FALSE(ZqCIEDisp::openIE(wide(xml), wide(form1())));
+    expectInOrder({"XMLParse ERROR:\nresone = DOCTYPE is not allowed\n \nline = 1\n"_mb,
+                   "XMLDOMDocument::loadXml(xml)失敗"_mb, "convertXMLandXSLtoHTML()失敗"_mb});
+    EXPECT_TRUE(newPreviewFiles().empty());
 
     // A stylesheet may neither write files nor use the network.
     auto written = m_folder.path() / "written.html";
@@ -248,6 +257,74 @@ TEST_F(ZqCIEDispTest, HostileDocumentAndStylesheetReachNothing) {
                          "'><p>x</p></exsl:document></html></xsl:template></xsl:stylesheet>");
     ZqCIEDisp::openIE(wide(dataFolder() / "valid.xml"), wide(xsl));
     EXPECT_FALSE(std::filesystem::exists(written));
+    EXPECT_FALSE(trap.contacted());
+}
+
+TEST_F(ZqCIEDispTest, AnEntityBombIsRefusedInBoundedMemoryAndTime) {
+    auto xml = write("bomb.xml", xml_test::EntityBomb());
+    long peakBefore = xml_test::PeakMemoryKb();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ZqCIEDisp::openIE(wide(xml), wide(form1())));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(xml_test::PeakMemoryKb() - peakBefore, 100 * 1024);
+    expectInOrder({"DOCTYPE is not allowed"_mb, "XMLDOMDocument::loadXml(xml)失敗"_mb});
+    EXPECT_TRUE(newPreviewFiles().empty());
+}
+
+TEST_F(ZqCIEDispTest, StylesheetsReadOnlyFromThePropertyFolder) {
+    xml_test::LoopbackTrap trap;
+    auto valid = wide(dataFolder() / "valid.xml");
+    auto outside = m_folder.path() / "outside";
+    std::filesystem::create_directories(outside);
+    WriteFile(outside / "outside.xsl",
+              "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+              "<xsl:template match='/'><p>OUTSIDE</p></xsl:template></xsl:stylesheet>");
+    WriteFile(outside / "secret.xml", "<s>SECRET</s>");
+    std::filesystem::create_symlink(outside / "outside.xsl", property() / "linked.xsl");
+    write("inner.xsl",
+          "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+          "<xsl:template match='/'><p>INNER</p></xsl:template></xsl:stylesheet>");
+    auto importing = [&](const std::string& name, const std::string& body) {
+        return write(name, "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>" +
+                               body + "</xsl:stylesheet>");
+    };
+    struct Case {
+        const char* name;
+        std::filesystem::path xsl;
+        bool shown;
+        const char* expected;  // in the preview when shown
+    };
+    const Case cases[] = {
+        {"import inside the folder", importing("in.xsl", "<xsl:import href='inner.xsl'/>"), true, "INNER"},
+        {"stylesheet outside the folder", outside / "outside.xsl", false, ""},
+        {"import of a file outside", importing("up.xsl", "<xsl:import href='../outside/outside.xsl'/>"),
+         false, ""},
+        {"import by absolute path",
+         importing("abs.xsl", "<xsl:import href='" + (outside / "outside.xsl").string() + "'/>"), false, ""},
+        {"import through a link", importing("link.xsl", "<xsl:import href='linked.xsl'/>"), false, ""},
+        {"include from the loopback address",
+         importing("net.xsl", "<xsl:include href='" + trap.url("i.xsl") + "'/>"), false, ""},
+        {"document() outside the folder",
+         importing("doc.xsl", "<xsl:template match='/'><p>[<xsl:value-of select=\"document('" +
+                                  (outside / "secret.xml").string() + "')\"/>]</p></xsl:template>"),
+         true, "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto before = newPreviewFiles().size();
+        EXPECT_EQ(ZqCIEDisp::openIE(valid, wide(c.xsl)), c.shown);
+        auto files = newPreviewFiles();
+        ASSERT_EQ(files.size(), before + (c.shown ? 1 : 0));
+        for (const auto& file : files) {
+            EXPECT_EQ(ReadFile(file).find("OUTSIDE"), std::string::npos);
+            EXPECT_EQ(ReadFile(file).find("SECRET"), std::string::npos);
+        }
+        if (c.shown) {
+            std::string shown;
+            for (const auto& file : files) shown += ReadFile(file);
+            EXPECT_NE(shown.find(c.expected), std::string::npos);
+        }
+    }
     EXPECT_FALSE(trap.contacted());
 }
 

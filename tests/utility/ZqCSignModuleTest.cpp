@@ -2,11 +2,14 @@
 // a SoftHSM2 token, and every signature checked by xmlsec1.
 #include "utility/ZqCSignModule.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -176,6 +179,17 @@ TEST_F(ZqCSignModuleTest, FileCertificatesSignDocumentsThatXmlsecVerifies) {
 
 TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
     fs::path notP12 = M().rsa.cert;
+    // Files that are no certificate file: a FIFO nobody writes to, an endless device, one whose
+    // reported size is 0 while it reads on, and one too large.
+    testing_support::TempFolder odd;
+    fs::path fifo = odd.path() / "fifo.p12";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::path zero = odd.path() / "zero.p12";
+    fs::create_symlink("/dev/zero", zero);
+    fs::path pagemap = odd.path() / "pagemap.p12";
+    fs::create_symlink("/proc/self/pagemap", pagemap);
+    fs::path large = odd.path() / "large.p12";
+    testing_support::WriteFile(large, std::string(1024 * 1024 + 1, '0'));
     struct Case {
         const char* name;
         fs::path path;
@@ -185,6 +199,10 @@ TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
     };
     const Case cases[] = {
         {"missing file", M().folder.path() / "none.p12", "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"FIFO", fifo, "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"link to /dev/zero", zero, "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"link to /proc/self/pagemap", pagemap, "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
+        {"over 1 MB", large, "Pw#7xQ", 32, 412, 32, "証明書ファイルが存在しません。"},
         {"unreadable file", M().folder.path(), "Pw#7xQ", 23, 412, 23, "他メディアファイル情報にアクセスできません。"},
         {"not PKCS#12", notP12, "Pw#7xQ", 23, 412, 23, "証明書情報の取得に失敗しました。"},
         {"wrong password", M().rsaP12, "Wr0ng#Q", 30, 413, 30, "証明書のパスワードが正しくありません。"},
@@ -196,7 +214,9 @@ TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
         ResetErrorTraceState();
         ZqCXMLSigner signer;
         ErrorInfo error;
+        auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(signer.SetCertificatePKCS12(c.path.string(), c.password, error));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "refused at once";
         EXPECT_EQ(c.status, signer.GetStatus());
         EXPECT_EQ(c.item, error.itemKey);
         EXPECT_EQ(c.msgNo, error.msgNo);

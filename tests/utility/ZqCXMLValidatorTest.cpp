@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "XmlTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTrace.h"
@@ -150,12 +153,8 @@ TEST_F(ZqCXMLValidatorTest, LoaderNeitherFetchesNorExpandsWhatTheDocumentNames) 
                       "' [\n<!ENTITY net SYSTEM '" + trap.url("e") + "'>\n<!ENTITY file SYSTEM 'file://" +
                       secret.string() + "'>\n]>\n<R VR='1' id='X'>&net;&file;</R>";
     ZqCXMLValidator loader;
-    if (loader.load(wide(write("doctype.xml", xml)))) {
-        std::string root, vr;
-        EXPECT_TRUE(loader.getRootTagData(root, vr));
-        EXPECT_EQ(vr, "1");
-    }
-    loader.loadXML(platform::Cp932::toUtf16(xml));
+    EXPECT_FALSE(loader.load(wide(write("doctype.xml", xml)))) << "delivery files carry no DOCTYPE";
+    EXPECT_FALSE(loader.loadXML(platform::Cp932::toUtf16(xml)));
     EXPECT_FALSE(trap.contacted());
 }
 
@@ -305,6 +304,41 @@ TEST_F(ZqCXMLValidatorTest, SchemaCheckUsesOnlyTheCatalogueSchema) {
             << platform::Cp932::toUtf8(*platform::Cp932::fromUtf16(checker.schemaError()));
     }
     EXPECT_FALSE(trap.contacted());
+}
+
+TEST_F(ZqCXMLValidatorTest, ADocumentWithADoctypeIsRefusedInBoundedMemoryAndTime) {
+    const std::string bomb = xml_test::EntityBomb();
+    auto file = wide(write("bomb.xml", bomb));
+    struct Step {
+        const char* name;
+        std::function<bool()> refused;
+        const char* record;
+    };
+    ZqCXMLValidator validator;
+    const Step steps[] = {
+        {"root reader, file", [&] { return !validator.load(file); }, "XMLDOMDocument::load(xmlFile)失敗"},
+        {"root reader, text", [&] { return !validator.loadXML(platform::Cp932::toUtf16(bomb)); },
+         "XMLDOMDocument::load(xmlFile)失敗"},
+        {"schema check",
+         [&] {
+             return validator.xercesSAX2Validate(file, wide(dataFolder() / "xsd" / "form1.xsd")) ==
+                    ZqCXMLValidator::INVALID;
+         },
+         "DOCTYPE"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ResetErrorTraceState();
+        long peakBefore = xml_test::PeakMemoryKb();
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(step.refused());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(xml_test::PeakMemoryKb() - peakBefore, 100 * 1024);
+        EXPECT_NE(trace().find(platform::Cp932::fromUtf8(step.record).value()), std::string::npos)
+            << platform::Cp932::toUtf8(trace());
+    }
+    // A document without one still reads.
+    EXPECT_TRUE(validator.load(wide(dataFolder() / "valid.xml")));
 }
 
 TEST(ZqCXMLValidatorPath, JoinsCataloguePathsToTheBase) {
