@@ -6,8 +6,10 @@
 
 namespace conv::columns {
 
-// Amounts in yen: up to ten digits.
+// Amounts in yen: up to ten digits; the screens take up to fifteen, and their signed figures as
+// far below 0.
 inline constexpr std::int64_t kAmountMax = 9999999999;
+inline constexpr std::int64_t kAmount15 = 999999999999999;
 
 inline Column Kind() { return {.caption = "証明書等の種類", .role = Role::Kind}; }
 inline Column Grouping(const char* caption) {
@@ -82,6 +84,19 @@ inline Column PerFile(Column column) {
 inline Column PerFile(Column column, int conflictMessage) {
     column.perFile = true;
     column.conflictMessage = conflictMessage;
+    return column;
+}
+
+// The same column, one value in every record of the input (the files of all holders alike).
+inline Column AllRecords(Column column, int conflictMessage) {
+    column.perFile = true;
+    column.allRecords = true;
+    column.conflictMessage = conflictMessage;
+    return column;
+}
+// The same column, typed into a multi-line field that keeps the user's line breaks.
+inline Column MultiLine(Column column) {
+    column.lineBreaks = true;
     return column;
 }
 

@@ -1,5 +1,7 @@
 // The life-insurance premium certificate: one record per policy; records that share a contractor
 // grouping code go into one delivery file per contractor.
+#include <iterator>
+
 #include "converter/FormColumns.h"
 #include "converter/Forms.h"
 
@@ -12,13 +14,13 @@ std::vector<Column> lifeColumns() {
     std::vector<Column> c = {
         Kind(),
         Grouping("契約者別XML作成用グルーピングコード"),
-        Text("題", 30),
-        HalfText("証券番号", 20, true),
+        Text("題", 35),
+        Text("証券番号", 30, true),
         Text("保険種類", 30, true),
         Term("保険期間"),
-        PerFile(Text("契約者", 50, true)),
-        Text("被保険者", 50),
-        Text("受取人", 50),
+        PerFile(Text("契約者", 100, true)),
+        Text("被保険者", 100),
+        Text("受取人", 100),
         YearPart("受取人生年月日（年）"),
         MonthPart("受取人生年月日（月）"),
         DayPart("受取人生年月日（日）"),
@@ -42,18 +44,21 @@ std::vector<Column> lifeColumns() {
         "参考・新制度・一般生命保険料（ｅ）", "参考・新制度・一般生命保険の剰余金等（ｆ）", "参考・新制度・一般生命保険料の申告額（ｅ－ｆ）",
         "参考・新制度・介護医療保険料（ｇ）", "参考・新制度・介護医療保険の剰余金等（ｈ）", "参考・新制度・介護医療保険料の申告額（ｇ－ｈ）",
     };
-    for (const char* caption : amounts) c.push_back(Amount(caption));
+    // The dividends (the second of each three) are never below 0; premiums and certified or
+    // declared amounts may be, as far as the screen takes them.
+    for (std::size_t i = 0; i < std::size(amounts); ++i)
+        c.push_back(i % 3 == 1 ? Amount(amounts[i], kAmount15) : Amount(amounts[i], kAmount15, -kAmount15));
     std::vector<Column> rest = {
         PerFile(Text("生命保険会社等の名称", 50, true)),
         PerFile(CorporateNumber("生命保険会社等の法人番号")),
         Year("年分（西暦）", true),
-        Text("払込方法", 10),
+        Text("払込方法", 15),
         YearPart("契約日（年）"),
         MonthPart("契約日（月）"),
         DayPart("契約日（日）"),
-        Amount("転換一時払保険料（個人年金）"),
-        Amount("転換一時払保険料（一般生命）"),
-        Amount("転換一時払保険料（介護医療）"),
+        Amount("転換一時払保険料（個人年金）", kAmount15, -kAmount15),
+        Amount("転換一時払保険料（一般生命）", kAmount15, -kAmount15),
+        Amount("転換一時払保険料（介護医療）", kAmount15, -kAmount15),
         YearPart("保険料期間（自）（年）"),
         MonthPart("保険料期間（自）（月）"),
         YearPart("保険料期間（至）（年）"),
@@ -62,9 +67,9 @@ std::vector<Column> lifeColumns() {
         MonthPart("証明日（月）"),
         DayPart("証明日（日）"),
         Code("適用制度", {"1", "2", "3"}, true),
-        Text("その他特記事項", 100),
-        HalfText("事業所（団体）コード", 20),
-        HalfText("被保険者番号", 20),
+        MultiLine(Text("その他特記事項", 500)),
+        Text("事業所（団体）コード", 30),
+        Text("被保険者番号", 20),
     };
     c.insert(c.end(), rest.begin(), rest.end());
     return c;

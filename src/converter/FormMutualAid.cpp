@@ -20,17 +20,17 @@ std::vector<Column> mutualAidColumns() {
         Hidden(EraPart("証明年分（元号）", {"4", "5"})),
         Hidden(EraYearPart("証明年分（年）")),
         MonthPart("払込済額期間（至）（月）"),
-        Amount("払込済額"),
+        Amount("払込済額", kAmount15),
         MonthPart("払込予定額期間（自）（月）"),
         MonthPart("払込予定額期間（至）（月）"),
-        Amount("払込予定額"),
-        Amount("控除合計額"),
-        Amount("前納減額金"),
+        Amount("払込予定額", kAmount15),
+        Amount("控除合計額", kAmount15),
+        Amount("前納減額金", kAmount15),
         EraPart("契約年月日（元号）", {"3", "4", "5"}),
         EraYearPart("契約年月日（年）"),
         MonthPart("契約年月日（月）"),
         DayPart("契約年月日（日）"),
-        Amount("掛金月額"),
+        Amount("掛金月額", kAmount15),
         Text("払込方法", 15),
         Text("払込月", 15),
     };
@@ -40,9 +40,9 @@ std::vector<Column> mutualAidColumns() {
         {"７月（金額）", "７月（備考）"},   {"８月（金額）", "８月（備考）"},   {"９月（金額）", "９月（備考）"},
         {"１０月（金額）", "１０月（備考）"}, {"１１月（金額）", "１１月（備考）"}, {"１２月（金額）", "１２月（備考）"},
     };
-    for (const auto& month : months) c.insert(c.end(), {Amount(month[0]), Text(month[1], 20)});
+    for (const auto& month : months) c.insert(c.end(), {Amount(month[0], kAmount15), Text(month[1], 20)});
     c.insert(c.end(), {
-                          Text("備考", 300),
+                          MultiLine(Text("備考", 300)),
                           EraPart("証明日（元号）", {"4", "5"}),
                           EraYearPart("証明日（年）"),
                           MonthPart("証明日（月）"),

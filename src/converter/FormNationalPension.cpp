@@ -9,7 +9,6 @@ namespace {
 
 using namespace columns;
 
-constexpr std::int64_t kAmount15 = 999999999999999;
 constexpr int kLines = 3, kLineStart = 16, kRows = 13, kRowStart = 34;
 
 int line(int r) { return kLineStart + 6 * r; }  // 納付済額, 見込額, 合計額, era, year, 証明額
@@ -53,9 +52,9 @@ std::vector<Column> pensionColumns() {
         for (const char* month : months) c.push_back(Code(month, {"1", "2"}));
     }
     c.insert(c.end(), {
-                          Text("期間外納付保有メッセージ", 100),
+                          MultiLine(Text("期間外納付保有メッセージ", 100)),
                           Code("特例事由申出表示", {"1", "2"}),
-                          Text("特定事由申出（再掲）", 100),
+                          MultiLine(Text("特定事由申出（再掲）", 100)),
                           Amount("特例保険料額", kAmount15),
                           EraPart("証明日（元号）", {"4", "5"}),
                           EraYearPart("証明日（年）"),

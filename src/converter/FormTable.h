@@ -50,8 +50,9 @@ struct Column {
     std::vector<std::string_view> values{};  // the codes the column takes (empty: any)
     bool corporateNumber = false;  // 13 digits with a valid check digit
     bool perFile = false;          // one value per delivery file: equal within a grouping code
+    bool allRecords = false;       // one value in every record of the input, whatever file it goes to
+    bool lineBreaks = false;       // takes line breaks and tabs: the screen's field is multi-line
     int conflictMessage = 0;       // a per-file value that differs within the file (0: the form's)
-    int lengthMessage = 0;         // the message of too many characters, where it is not the limit's own
     bool zeroNotWritten = false;   // "0" is left out of the XML, with a warning
     bool phone = false;            // "(area)(exchange)(subscriber)"; otherwise left out, with a warning
     XmlType xml = XmlType::Text;

@@ -14,6 +14,7 @@ constexpr std::int64_t kAmount12 = 999999999999;
 constexpr std::int64_t kSigned12Min = -99999999999;
 constexpr std::int64_t kShares = 999999999999999;
 constexpr int kHolderConflict = 202;
+constexpr int kFileConflict = 174;
 constexpr int kTotalConflict = 143;
 constexpr int kTotalWrong = 142;
 constexpr int kDifferenceWrong = 144;
@@ -22,6 +23,8 @@ constexpr int kTransferLossWrong = 169;
 constexpr int kRefundWrong = 184;
 
 Column Holder(Column column) { return PerFile(column, kHolderConflict); }
+// The firm's items and the year: one value in the whole file, across every holder.
+Column Firm(Column column) { return AllRecords(column, kFileConflict); }
 Column Total(const char* caption, std::int64_t min = 0) { return PerFile(Amount(caption, kAmount12, min), kTotalConflict); }
 
 std::vector<Column> firstFormColumns() {
@@ -29,9 +32,9 @@ std::vector<Column> firstFormColumns() {
         Kind(),
         Unused("予備１"),
         Unused("予備２"),
-        PerFile(Text("金融商品取引業者等の所在地", 100, true)),
-        PerFile(Text("金融商品取引業者等の名称", 50, true)),
-        PerFile([] {
+        Firm(Text("金融商品取引業者等の所在地", 100, true)),
+        Firm(Text("金融商品取引業者等の名称", 50, true)),
+        Firm([] {
             Column phone = HalfText("金融商品取引業者等の電話番号", 20);
             phone.phone = true;
             return phone;
@@ -40,7 +43,7 @@ std::vector<Column> firstFormColumns() {
         Unused("予備４"),
         Unused("予備５"),
         Hidden(Code("予備６", {"0", "1"})),
-        PerFile(EraCodePart("年分")),
+        Firm(EraCodePart("年分")),
         Holder(Text("住所（居所）", 200, true)),
         Unused("予備７"),
         Holder(Text("氏名（フリガナ）", 60)),
@@ -113,12 +116,12 @@ std::vector<Column> firstFormColumns() {
         for (int p = 0; p < line.pages; ++p) c.push_back(Total(line.caption, difference ? kSigned12Min : 0));
     }
     c.insert(c.end(), {
-                          Text("摘要", 100),
+                          MultiLine(Text("摘要", 200)),
                           Unused("予備８"),
                           Unused("予備９"),
                           Unused("予備１０"),
                           Unused("予備１１"),
-                          PerFile(CorporateNumber("金融商品取引業者等の法人番号")),
+                          Firm(CorporateNumber("金融商品取引業者等の法人番号")),
                           Unused("予備１２"),
                       });
     return c;
@@ -346,7 +349,6 @@ FormTable tradeForm(const char* root, std::vector<Column> columns, bool second) 
         .family = Family::LegalReport,
         .groupLimit = 50,
         .groupLimitMessage = 175,
-        .groupConflictMessage = 174,
         .groupBy = {15, 17, 18, 19, 20},
         .idColumn = 15,
         .contractorColumn = 15,

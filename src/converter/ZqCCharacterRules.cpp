@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Cp932.h"
+#include "utility/PelmoChars.h"
 
 namespace {
 
@@ -34,18 +35,25 @@ constexpr std::array<std::uint8_t, 256> kByteClass = [] {
 }();
 
 bool is(char c, ByteClass byteClass) { return kByteClass[static_cast<unsigned char>(c)] & byteClass; }
-// Lead bytes of the JIS X 0208 rows: symbols, kana and Greek/Cyrillic, then the kanji levels.
-bool jisLead(unsigned char b) { return (b >= 0x81 && b <= 0x84) || (b >= 0x88 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA); }
 
-// UTF-16 of every accepted double-byte character, 0 for the rest; built once from the codec.
-class DoubleByteTable {
+// UTF-16 of every CP932 character in the filing service's set, 0 for the rest; built once from the
+// codec and the service's set, so that the engine and the screens' validators judge alike.
+class CharacterTable {
 public:
-    DoubleByteTable() : m_table(std::make_unique<std::array<char16_t, 65536>>()) {
-        m_table->fill(0);
+    CharacterTable() : m_double(std::make_unique<std::array<char16_t, 65536>>()) {
+        m_double->fill(0);
+        // Each candidate is followed by a blank: an undefined one then decodes to a replacement
+        // character of its own and the blanks keep the candidates apart.
+        std::string singles;
+        for (unsigned b = 1; b < 256; ++b) {
+            if (platform::Cp932::isLeadByte(static_cast<unsigned char>(b))) continue;
+            singles += static_cast<char>(b);
+            singles += ' ';
+        }
+        keep(singles, [&](unsigned b) { return !platform::Cp932::isLeadByte(static_cast<unsigned char>(b)); }, 1, 256,
+             [&](unsigned b) -> char16_t& { return m_single[b]; });
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!jisLead(static_cast<unsigned char>(lead))) continue;
-            // Each candidate is followed by a blank: an undefined pair then decodes to a
-            // replacement character of its own and the blanks keep the candidates apart.
+            if (!platform::Cp932::isLeadByte(static_cast<unsigned char>(lead))) continue;
             std::string row;
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
                 if (trail == 0x7F) continue;
@@ -53,25 +61,34 @@ public:
                 row += static_cast<char>(trail);
                 row += ' ';
             }
-            std::u16string decoded = platform::Cp932::toUtf16(row);
-            std::size_t pos = 0;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (trail == 0x7F) continue;
-                std::size_t blank = decoded.find(u' ', pos);
-                if (blank == std::u16string::npos) break;
-                if (blank == pos + 1 && decoded[pos] != u'\uFFFD') (*m_table)[lead << 8 | trail] = decoded[pos];
-                pos = blank + 1;
-            }
+            keep(row, [](unsigned trail) { return trail != 0x7F; }, 0x40, 0xFD,
+                 [&](unsigned trail) -> char16_t& { return (*m_double)[lead << 8 | trail]; });
         }
     }
-    char16_t at(unsigned char lead, unsigned char trail) const { return (*m_table)[lead << 8 | trail]; }
+    char16_t single(unsigned char b) const { return m_single[b]; }
+    char16_t pair(unsigned char lead, unsigned char trail) const { return (*m_double)[lead << 8 | trail]; }
 
 private:
-    std::unique_ptr<std::array<char16_t, 65536>> m_table;
+    // Decodes the blank-separated candidates `from`..`to` (those `taken`) and keeps those in the set.
+    template <typename Taken, typename Slot>
+    static void keep(const std::string& candidates, Taken taken, unsigned from, unsigned to, Slot slot) {
+        std::u16string decoded = platform::Cp932::toUtf16(candidates);
+        std::size_t pos = 0;
+        for (unsigned code = from; code < to; ++code) {
+            if (!taken(code)) continue;
+            std::size_t blank = decoded.find(u' ', pos + 1);
+            if (blank == std::u16string::npos) break;
+            if (blank == pos + 1 && isPelmoUnit(decoded[pos])) slot(code) = decoded[pos];
+            pos = blank + 1;
+        }
+    }
+
+    std::array<char16_t, 256> m_single{};
+    std::unique_ptr<std::array<char16_t, 65536>> m_double;
 };
 
-const DoubleByteTable& table() {
-    static const DoubleByteTable instance;
+const CharacterTable& table() {
+    static const CharacterTable instance;
     return instance;
 }
 
@@ -90,11 +107,16 @@ void appendCodeUnit(std::string& out, char16_t c) {
 
 }  // namespace
 
-bool ZqCCharacterRules::accepted(std::string_view cp932) {
+bool ZqCCharacterRules::accepted(std::string_view cp932, bool lineBreaks) {
+    const CharacterTable& characters = table();
     for (std::size_t i = 0; i < cp932.size(); ++i) {
-        if (is(cp932[i], kHalfWidth)) continue;
-        if (i + 1 >= cp932.size() || !table().at(static_cast<unsigned char>(cp932[i]), static_cast<unsigned char>(cp932[i + 1])))
-            return false;
+        auto b = static_cast<unsigned char>(cp932[i]);
+        if (!is(cp932[i], kLead)) {
+            // Tabs and line breaks are the only control characters in the set.
+            if (!characters.single(b) || (b < 0x20 && !lineBreaks)) return false;
+            continue;
+        }
+        if (i + 1 >= cp932.size() || !characters.pair(b, static_cast<unsigned char>(cp932[i + 1]))) return false;
         ++i;
     }
     return true;
@@ -130,7 +152,7 @@ void ZqCCharacterRules::appendUtf8(std::string& out, std::string_view cp932) {
         } else if (halfKana(b)) {
             appendCodeUnit(out, static_cast<char16_t>(0xFF61 + (b - 0xA1)));
         } else if (i + 1 < cp932.size()) {
-            char16_t c = table().at(b, static_cast<unsigned char>(cp932[i + 1]));
+            char16_t c = table().pair(b, static_cast<unsigned char>(cp932[i + 1]));
             appendCodeUnit(out, c ? c : u'\uFFFD');
             ++i;
         } else {

@@ -7,9 +7,9 @@
 
 class ZqCCharacterRules {
 public:
-    // Printable ASCII, half-width katakana and the JIS X 0208 characters of CP932; no control
-    // characters, no vendor or user-defined characters, no undefined bytes.
-    static bool accepted(std::string_view cp932);
+    // Every character lies in the filing service's set (the one the screens' validators check);
+    // its tabs and line breaks only where the column takes line breaks. Undefined bytes never pass.
+    static bool accepted(std::string_view cp932, bool lineBreaks = false);
     // Characters, a double-byte character counting as one.
     static std::size_t characters(std::string_view cp932);
     static bool halfWidth(std::string_view cp932);

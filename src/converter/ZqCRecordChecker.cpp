@@ -127,7 +127,7 @@ int ZqCRecordChecker::checkColumn(int number, const std::string& value) const {
     if (column.exactChars && characters != static_cast<std::size_t>(column.exactChars))
         return conv::ExactCharsMessage(column.exactChars);
     if (column.maxChars && characters > static_cast<std::size_t>(column.maxChars))
-        return column.lengthMessage ? column.lengthMessage : conv::MaxCharsMessage(column.maxChars);
+        return conv::MaxCharsMessage(column.maxChars);
     if (column.max >= column.min) {
         // Digits beyond the range's width are out of range whatever they say.
         std::int64_t number64 = 0;
@@ -167,11 +167,11 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
             value = field.bytes;
         }
         int message = 0;
-        if (!decoded || !ZqCCharacterRules::accepted(value)) {
+        const Column& column = m_form.column(number);
+        if (!decoded || !ZqCCharacterRules::accepted(value, column.lineBreaks)) {
             message = kUnusableCharacter;
         } else if (field.overflow) {
             // Far beyond any limit: the column's own limit says so.
-            const Column& column = m_form.column(number);
             message = column.maxChars ? conv::MaxCharsMessage(column.maxChars)
                                       : column.exactChars ? conv::ExactCharsMessage(column.exactChars) : kFieldCount;
         } else {
@@ -356,14 +356,26 @@ std::size_t ZqCRecordChecker::checkGroup(const std::vector<int>& rows,
         errors.push_back({rows[static_cast<size_t>(m_form.groupLimit)], column, m_form.groupLimitMessage});
         if (conv::CodeOfMessage(m_form.groupLimitMessage).back() == 'W') kept = static_cast<std::size_t>(m_form.groupLimit);
     }
-    for (std::size_t r = 1; r < kept; ++r) {
+    checkEqual(rows, fields, kept, [](const Column& column) { return column.perFile && !column.allRecords; }, errors);
+    return kept;
+}
+
+void ZqCRecordChecker::checkAllRecords(const std::vector<int>& rows,
+                                       const std::vector<const std::vector<std::string>*>& fields,
+                                       std::vector<ConvError>& errors) const {
+    checkEqual(rows, fields, rows.size(), [](const Column& column) { return column.allRecords; }, errors);
+}
+
+template <typename Compared>
+void ZqCRecordChecker::checkEqual(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
+                                  std::size_t count, Compared compared, std::vector<ConvError>& errors) const {
+    for (std::size_t r = 1; r < count; ++r) {
         for (int number = 1; number <= m_form.fieldCount(); ++number) {
             const Column& column = m_form.column(number);
-            if (!column.perFile) continue;
+            if (!compared(column)) continue;
             auto index = static_cast<size_t>(number - 1);
             if ((*fields[r])[index] != (*fields[0])[index])
                 errors.push_back({rows[r], number, column.conflictMessage ? column.conflictMessage : m_form.groupConflictMessage});
         }
     }
-    return kept;
 }

@@ -31,10 +31,18 @@ public:
     // records the file keeps.
     std::size_t checkGroup(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
                            std::vector<ConvError>& errors) const;
+    // The items every record of the input must share, whichever file it goes to: each record that
+    // differs from the first is told.
+    void checkAllRecords(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
+                         std::vector<ConvError>& errors) const;
 
 private:
     int checkColumn(int number, const std::string& value) const;
     int checkKind(const std::string& value) const;
+    // Compares the columns `compared` of every record with those of the first.
+    template <typename Compared>
+    void checkEqual(const std::vector<int>& rows, const std::vector<const std::vector<std::string>*>& fields,
+                    std::size_t count, Compared compared, std::vector<ConvError>& errors) const;
 
     const conv::FormTable& m_form;
 };

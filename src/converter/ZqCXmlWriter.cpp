@@ -10,11 +10,13 @@
 
 namespace {
 
-// The characters that text content and attribute values escape. All are below 0x40, so they are
-// never the second byte of a double-byte CP932 character nor part of a multi-byte UTF-8 one.
+// The characters that text content and attribute values escape; tabs and line breaks as
+// references, so that a parser keeps them as they were (a bare CR LF would come back as LF). All
+// are below 0x40, so they are never the second byte of a double-byte CP932 character nor part of a
+// multi-byte UTF-8 one.
 constexpr std::array<bool, 256> kEscaped = [] {
     std::array<bool, 256> table{};
-    for (unsigned char c : {'&', '<', '>', '"'}) table[c] = true;
+    for (unsigned char c : {'&', '<', '>', '"', '\t', '\n', '\r'}) table[c] = true;
     return table;
 }();
 
@@ -41,6 +43,9 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
             case '<': entity = "&lt;"; break;
             case '>': entity = "&gt;"; break;
             case '"': entity = "&quot;"; break;
+            case '\t': entity = "&#9;"; break;
+            case '\n': entity = "&#10;"; break;
+            case '\r': entity = "&#13;"; break;
         }
         out.append(utf8, start, i - start);
         out += entity;

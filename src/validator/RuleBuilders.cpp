@@ -3,7 +3,7 @@
 #include <set>
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCUtil.h"
 

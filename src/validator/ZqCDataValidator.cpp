@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidator.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCMsgDic.h"

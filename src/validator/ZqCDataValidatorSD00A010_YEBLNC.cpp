@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidatorSD00A010_YEBLNC.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 
 // Every record of this screen carries an empty value.

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCMsgDic.h"
 

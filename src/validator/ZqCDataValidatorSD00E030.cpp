@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidatorSD00E030.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 
 namespace {

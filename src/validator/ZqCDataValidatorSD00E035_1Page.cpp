@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidatorSD00E035_1Page.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "validator/ZqCDataValidatorSD00E035_Detail.h"
 #include "platform/Cp932.h"
 

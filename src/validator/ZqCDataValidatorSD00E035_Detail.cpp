@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidatorSD00E035_Detail.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "platform/Cp932.h"
 #include "utility/EraTable.h"
 #include "utility/ZqCMsgDic.h"

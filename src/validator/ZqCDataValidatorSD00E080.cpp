@@ -1,7 +1,7 @@
 #include "validator/ZqCDataValidatorSD00E080.h"
 
 #include "validator/FieldChecks.h"
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 #include "validator/RuleBuilders.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCUtil.h"

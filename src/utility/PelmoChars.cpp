@@ -1,4 +1,4 @@
-#include "validator/PelmoChars.h"
+#include "utility/PelmoChars.h"
 
 #include <array>
 #include <string_view>
@@ -8,18 +8,6 @@
 
 namespace {
 
-bool isPelmoUnit(char16_t unit) {
-    static constexpr std::pair<char16_t, char16_t> kRanges[] = {
-        {0x0020, 0x007E}, {0x00A0, 0x00FF}, {0x0370, 0x04FF}, {0x2000, 0x206F},
-        {0x2150, 0x22FF}, {0x2460, 0x257F}, {0x25A0, 0x25FF}, {0x3000, 0x30FF},
-        {0x3200, 0x33FF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0xFF00, 0xFF65},
-        {0xFFA0, 0xFFEF}, {0x0009, 0x000A}, {0x000D, 0x000D},
-    };
-    for (const auto& [low, high] : kRanges)
-        if (unit >= low && unit <= high) return true;
-    return false;
-}
-
 bool isPelmoText(std::u16string_view text) {
     for (char16_t unit : text)
         if (!isPelmoUnit(unit)) return false;
@@ -27,6 +15,17 @@ bool isPelmoText(std::u16string_view text) {
 }
 
 }  // namespace
+
+bool isPelmoUnit(char16_t unit) {
+    static constexpr std::pair<char16_t, char16_t> kRanges[] = {
+        {0x0020, 0x007E}, {0x00A0, 0x00FF}, {0x0370, 0x04FF}, {0x2000, 0x206F}, {0x2150, 0x22FF},
+        {0x2460, 0x257F}, {0x25A0, 0x25FF}, {0x3000, 0x30FF}, {0x3200, 0x33FF}, {0x4E00, 0x9FFF},
+        {0xF900, 0xFAFF}, {0xFF00, 0xFF65}, {0xFFA0, 0xFFEF}, {0x0009, 0x000A}, {0x000D, 0x000D},
+    };
+    for (const auto& [low, high] : kRanges)
+        if (unit >= low && unit <= high) return true;
+    return false;
+}
 
 bool isPelmoChars(const std::string& text) {
     if (text.empty()) return false;
@@ -40,4 +39,6 @@ bool isPelmoChars(const std::string& text) {
     }
 }
 
-bool isPelmoCharsW(const char16_t* text) { return text == nullptr || isPelmoText(text); }
+bool isPelmoCharsW(const char16_t* text) {
+    return text == nullptr || isPelmoText(text);
+}
