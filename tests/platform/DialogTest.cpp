@@ -1,0 +1,190 @@
+// Dialogs run through the modal runner: a test drives each dialog as a user would once its loop
+// runs. Enter never ends a dialog by itself; Escape and the close box reach onCancel only.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+#include "platform/Dialog.h"
+#include "platform/FormTesting.h"
+
+namespace {
+
+using platform::Dialog;
+using platform::FormTesting;
+using platform::ModalRunnerScript;
+
+enum Id { kKind = 2001, kName, kOk, kCancel, kMore };
+
+class SampleDialog : public Dialog {
+  public:
+    explicit SampleDialog(QWidget* owner = nullptr) : Dialog("申告書の種類の選択", owner) {
+        using namespace platform;
+        build({
+            {0, ControlKind::Label, "作成する申告書の種類を選んでください。"},
+            {kKind, ControlKind::Radio, "給与所得者の扶養控除等申告書", 0, GroupStart},
+            {kKind + 100, ControlKind::Radio, "給与所得者の保険料控除申告書"},
+            {0, ControlKind::Label, "氏名"},
+            {kName, ControlKind::Edit, "", 20, SameLine},
+            {kOk, ControlKind::Button, "次へ"},
+            {kCancel, ControlKind::Button, "キャンセル", 0, SameLine},
+            {kMore, ControlKind::Button, "詳細…", 0, SameLine},
+        });
+        onClicked(kOk, "SampleDialog::OnBnClickedOk", [this] { endDialog(radioValue(kKind) + 10); });
+        onClicked(kCancel, "SampleDialog::OnBnClickedCancel", [this] { endDialog(platform::IDCANCEL); });
+    }
+    bool onInitDialog() override {
+        ++initialised;
+        if (endAtInit) endDialog(99);
+        return focusFirstStop;
+    }
+    void onCancel() override {
+        ++cancelled;
+        if (cancelEnds) Dialog::onCancel();
+    }
+    int initialised = 0;
+    int cancelled = 0;
+    bool cancelEnds = true;
+    bool endAtInit = false;
+    bool focusFirstStop = true;
+};
+
+class DialogTest : public testing::Test {
+  protected:
+    void TearDown() override { ModalRunnerScript::stop(); }
+};
+
+TEST_F(DialogTest, TheResultGivenToEndDialogIsWhatDoModalReturns) {
+    SampleDialog dialog;
+    bool running = false;
+    ModalRunnerScript::start({[&](Dialog& d) {
+        running = d.isRunning();
+        d.setRadioValue(kKind, 1);
+        FormTesting::click(d, kOk);
+    }});
+    EXPECT_EQ(dialog.doModal(), 11);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(dialog.isRunning());
+    EXPECT_EQ(dialog.initialised, 1);
+    EXPECT_EQ(ModalRunnerScript::dialogsRun(), 1);
+    EXPECT_FALSE(dialog.window()->isVisible());
+}
+
+TEST_F(DialogTest, EnterDoesNotEndTheDialogAndEscapeReachesOnCancel) {
+    SampleDialog dialog;
+    dialog.cancelEnds = false;
+    std::vector<bool> stillRunning;
+    ModalRunnerScript::start({[&](Dialog& d) {
+        d.setFocusTo(kOk);
+        for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            FormTesting::key(d, key);
+            QKeyEvent onWindow(QEvent::KeyPress, key, Qt::NoModifier, "\r");
+            QApplication::sendEvent(d.window(), &onWindow);
+            stillRunning.push_back(d.isRunning());
+        }
+        FormTesting::key(d, Qt::Key_Escape);
+        d.window()->close();
+        stillRunning.push_back(d.isRunning());
+        d.setFocusTo(kName);
+        dialog.cancelEnds = true;
+        FormTesting::key(d, Qt::Key_Escape);
+    }});
+    EXPECT_EQ(dialog.doModal(), platform::IDCANCEL);
+    EXPECT_EQ(stillRunning, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(dialog.cancelled, 3) << "Escape twice and the close box";
+}
+
+TEST_F(DialogTest, TheKeyHookMayTakeEscape) {
+    SampleDialog dialog;
+    dialog.setKeyHook([](int key, Qt::KeyboardModifiers, int) { return key == Qt::Key_Escape; });
+    ModalRunnerScript::start({[&](Dialog& d) {
+        d.setFocusTo(kName);
+        FormTesting::key(d, Qt::Key_Escape);
+        FormTesting::click(d, kCancel);
+    }});
+    EXPECT_EQ(dialog.doModal(), platform::IDCANCEL);
+    EXPECT_EQ(dialog.cancelled, 0);
+}
+
+TEST_F(DialogTest, OnInitDialogDecidesWhetherTheFirstTabStopTakesTheFocus) {
+    for (bool focusFirst : {true, false}) {
+        SampleDialog dialog;
+        dialog.focusFirstStop = focusFirst;
+        int focused = -1;
+        ModalRunnerScript::start({[&](Dialog& d) {
+            focused = d.focusedId();
+            d.endDialog(1);
+        }});
+        EXPECT_EQ(dialog.doModal(), 1);
+        if (focusFirst) {
+            EXPECT_EQ(focused, kKind);
+        } else {
+            EXPECT_NE(focused, kKind);
+        }
+    }
+}
+
+TEST_F(DialogTest, ADialogEndedInOnInitDialogLeavesTheDriverForTheNextOne) {
+    SampleDialog first;
+    first.endAtInit = true;
+    SampleDialog second;
+    ModalRunnerScript::start({[](Dialog& d) { FormTesting::click(d, kCancel); }});
+    EXPECT_EQ(first.doModal(), 99);
+    EXPECT_EQ(second.doModal(), platform::IDCANCEL);
+    EXPECT_EQ(ModalRunnerScript::dialogsRun(), 2);
+}
+
+TEST_F(DialogTest, ADialogOpenedFromAHandlerTakesTheNextDriver) {
+    SampleDialog outer;
+    SampleDialog inner(outer.window());
+    int innerResult = 0;
+    outer.onClicked(kMore, "SampleDialog::OnBnClickedMore", [&] { innerResult = inner.doModal(); });
+    ModalRunnerScript::start({
+        [](Dialog& d) {
+            FormTesting::click(d, kMore);
+            FormTesting::click(d, kOk);
+        },
+        [](Dialog& d) {
+            EXPECT_EQ(d.owner(), d.window()->parentWidget());
+            d.setRadioValue(kKind, 0);
+            FormTesting::click(d, kOk);
+        },
+    });
+    EXPECT_EQ(outer.doModal(), 9);
+    EXPECT_EQ(innerResult, 10);
+    EXPECT_EQ(ModalRunnerScript::dialogsRun(), 2);
+}
+
+TEST_F(DialogTest, AThrowingHandlerDoesNotEndTheDialog) {
+    SampleDialog dialog;
+    dialog.onClicked(kMore, "SampleDialog::OnBnClickedMore", [] { throw std::runtime_error("boom"); });
+    ModalRunnerScript::start({[](Dialog& d) {
+        FormTesting::click(d, kMore);
+        EXPECT_TRUE(d.isRunning());
+        FormTesting::click(d, kCancel);
+    }});
+    EXPECT_EQ(dialog.doModal(), platform::IDCANCEL);
+}
+
+TEST_F(DialogTest, ADialogFitsItsContentAndRendersToAPng) {
+    SampleDialog dialog;
+    const std::filesystem::path file =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "screens" /
+        "platform_SampleDialog.png";
+    bool rendered = false;
+    QSize size;
+    ModalRunnerScript::start({[&](Dialog& d) {
+        size = d.window()->size();
+        rendered = FormTesting::renderToPng(d, file);
+        d.endDialog(1);
+    }});
+    dialog.doModal();
+    EXPECT_TRUE(rendered);
+    EXPECT_EQ(dialog.window()->windowTitle(), QString::fromUtf8("申告書の種類の選択"));
+    EXPECT_EQ(size, dialog.window()->minimumSize()) << "fixed size";
+    EXPECT_GE(size.width(), dialog.sizeHint().width());
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+}  // namespace
