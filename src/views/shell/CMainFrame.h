@@ -1,0 +1,50 @@
+#pragma once
+// The one main window: a fixed-size frame without menu, toolbar or status bar that holds every
+// screen as a child and shows the active one over its whole client area. Every close request (the
+// close box, Alt+F4, the exit command the Close buttons post) asks before the run's documents are
+// discarded.
+#include <QWidget>
+
+#include "platform/Messages.h"
+
+class ZqCView;
+
+class CMainFrame : public QWidget, public platform::MessageTarget {
+    Q_OBJECT
+  public:
+    static constexpr unsigned WM_COMMAND = 0x111;
+    static constexpr platform::WPARAM ID_APP_EXIT = 0xE141;
+
+    // Sized to the work area's right and bottom coordinates; the main window of boxes and prompts.
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Posts the exit command to the main window, as the screens' Close buttons do.
+    static void PostAppExit();
+
+    // Adds a screen as a hidden child; it fills the client area while it is the one shown.
+    void AddView(ZqCView* view);
+    ZqCView* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(ZqCView* view) { m_pActiveView = view; }
+
+    // The window rectangle (frame included) in screen coordinates; the frame's borders around the
+    // client area, known once the window is shown.
+    QRect WindowRect() const;
+    QMargins FrameMargins() const;
+    // A new size of the client area that keeps the window's position; the user cannot resize it.
+    void ResizeClient(int width, int height);
+    void CenterWindow();
+
+    platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    ZqCView* m_pActiveView = nullptr;
+};
+
+// Keeps line breaks out of a free-text field: Return is dropped, and every paste (keys, context
+// menu, middle click, drop) replaces the whole text by the pasted text without CR and LF, cut to 100
+// characters, with the caret at its end. For a QLineEdit or QPlainTextEdit.
+void SubclassEditControl(QWidget* edit);

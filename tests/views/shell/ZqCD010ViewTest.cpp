@@ -1,0 +1,345 @@
+// The sign-and-save screen in the running shell: what each visit shows by mode and caller, what
+// Save checks and remembers, and the whole road from a CSV file to signed delivery files with a
+// certificate file or an IC card.
+#include <QTest>
+#include <memory>
+
+#include "ConverterTestSupport.h"
+#include "SignAndSaveTestSupport.h"
+#include "controller/ZqCRezodeCtrl.h"
+#include "platform/FormTesting.h"
+#include "platform/PasswordPrompt.h"
+#include "utility/ErrorTraceTesting.h"
+#include "utility/ZqCMsgDic.h"
+#include "views/shell/CMainFrame.h"
+#include "views/shell/ZqCD010View.h"
+#include "views/shell/ZqCDeductionApp.h"
+#include "views/shell/ZqCViewController.h"
+
+using namespace shell_test;
+
+namespace {
+
+constexpr int kScreen = 135;
+constexpr int kBackButtons[] = {1187, 1186, 1185, 1510};
+const char* const kNotes[] = {
+    "保存先フォルダには、XML形式の交付用ファイルのほか、CSV形式の保存結果ファイル（１ファイルのみ）を出力\n"
+    "します。保存されたXML形式の交付用ファイルと画面（またはCSVファイル）入力した%0の内容の\n"
+    "紐付けは保存結果ファイルをご参照ください。",
+    "保存先フォルダには、XML形式の交付用ファイルのほか、CSV形式の保存結果ファイル（１ファイルのみ）を出力\n"
+    "します。保存されたXML形式の交付用ファイルと画面入力した%0の内容の紐付けは保存結果\n"
+    "ファイルをご参照ください。",
+};
+
+std::string messageUtf8(int msgNo, const std::vector<std::string>& utf8Params = {}) {
+    std::vector<std::string> params;
+    for (const std::string& p : utf8Params) params.push_back(Mb(p));
+    std::string text;
+    ZqCMsgDic::GetFormatMsgString(msgNo, params, text);
+    return U8(text);
+}
+
+std::string replaced(std::string text, const std::string& noun) {
+    text.replace(text.find("%0"), 2, noun);
+    return text;
+}
+
+class SignAndSaveScreen : public SignAndSaveTest {
+  protected:
+    void TearDown() override {
+        if (m_app) m_app->ExitInstance();
+        m_app.reset();
+        SignAndSaveTest::TearDown();
+    }
+
+    // Starts the program in `mode` and switches from `fromView` to the screen.
+    ZqCD010View& open(int mode, int fromView) {
+        m_app = std::make_unique<ZqCDeductionApp>();
+        EXPECT_TRUE(startApp(*m_app, mode));
+        m_vc = m_app->GetViewController();
+        m_vc->SwitchView(kScreen, fromView, -1);
+        auto* view = dynamic_cast<ZqCD010View*>(m_vc->GetView(kScreen));
+        EXPECT_NE(view, nullptr);
+        m_app->GetMainFrame()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_app->GetMainFrame()));
+        return *view;
+    }
+
+    // From the main screen: three life-insurance certificates converted in the progress dialog.
+    ZqCD010View& openAfterConversion() {
+        ZqCD010View& view = open(0, 141);
+        fs::path csv = m_temp.path() / "input.csv";
+        testing_support::WriteFile(csv, LifeCsv(3));
+        ctrl().setCommonData(CsvCommon("0", csv));
+        ZqCC010Dlg dialog(nullptr);
+        dialog.SetControllers(m_vc, &ctrl());
+        dialog.SetFromView(141);
+        EXPECT_EQ(RunDialog(dialog, PressOkWhenEnded), 1);
+        m_vc->SwitchView(kScreen, 141, -1);
+        return view;
+    }
+
+    ZqCRezodeCtrl& ctrl() { return *m_vc->GetRezodeCtrl(); }
+    long filesWritten() { return std::distance(fs::directory_iterator(m_out), fs::directory_iterator()); }
+    void expectSignedLifeFiles(const signing_test::Credential& signer) {
+        for (int n = 1; n <= 3; ++n) {
+            fs::path file = m_out / ("生命保険料控除証明書_0000" + std::to_string(n) + ".xml");
+            ASSERT_TRUE(fs::exists(file)) << file;
+            EXPECT_TRUE(
+                signing_test::VerifiesWithXmlsec(file, signer.cert, std::string(kKyotsu) + ":LFI001"));
+            EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
+                                                     converter_test::propertyFolder() / "LFI001-001.xsd"),
+                      "");
+        }
+        fs::path resultCsv = m_out / "保存結果_20241001090000.csv";
+        ASSERT_TRUE(fs::exists(resultCsv));
+        EXPECT_NE(U8(testing_support::ReadFile(resultCsv)).find("\"00003\",\"ID3\""), std::string::npos);
+    }
+
+    std::unique_ptr<ZqCDeductionApp> m_app;
+    ZqCViewController* m_vc = nullptr;
+};
+
+TEST_F(SignAndSaveScreen, ListsTheServicesInCatalogueOrderAfterAnEmptyEntryAndStartsOnTheIcCard) {
+    ZqCD010View& view = open(0, 141);
+    std::vector<std::string> items;
+    for (int i = 0; i < view.itemCount(1025); ++i) items.push_back(U8(view.itemText(1025, i)));
+    std::vector<std::string> expected = {""};
+    expected.insert(expected.end(), kServices.begin(), kServices.end());
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(view.currentIndex(1025), 0);
+    EXPECT_EQ(view.limit(1012), 260);
+    EXPECT_EQ(view.limit(1014), 0);
+    EXPECT_EQ(view.limit(1015), 260);
+    EXPECT_EQ(view.radioValue(1003), 0);
+    EXPECT_TRUE(view.isEnabled(1025));
+    for (int id : {1012, 1014, 1183}) EXPECT_FALSE(view.isEnabled(id)) << id;
+    EXPECT_EQ(view.focusedId(), 1003);
+}
+
+TEST_F(SignAndSaveScreen, AVisitSelectsTheRememberedServiceWhenTheCatalogueStillHasIt) {
+    struct Case {
+        const char* remembered;
+        int selected;
+    };
+    for (const Case& c :
+         {Case{"テスト認証局", 3}, Case{"アルファ認証局", 2}, Case{"", 0}, Case{"なくなった認証局", 0}}) {
+        SCOPED_TRACE(c.remembered);
+        ZqCRezodeCtrl::setEntryCSPName(Mb(c.remembered));
+        ZqCD010View& view = open(0, 141);
+        EXPECT_EQ(view.currentIndex(1025), c.selected);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+TEST_F(SignAndSaveScreen, KindTextsAndTheBackButtonFollowTheModeAndTheCaller) {
+    struct Case {
+        int mode;
+        int fromView;
+        int shown;  // 0: none
+        const char* noun;
+        int note;
+    };
+    const std::vector<Case> cases = {
+        {0, 141, 1187, "電子的控除証明書等", 0},     {0, 154, 1186, "電子的控除証明書等", 0},
+        {0, 155, 1185, "電子的控除証明書等", 0},     {0, 136, 0, "電子的控除証明書等", 0},
+        {1, 136, 1187, "特定口座年間取引報告書", 0}, {1, 156, 1187, "特定口座年間取引報告書", 0},
+        {1, 154, 1510, "特定口座年間取引報告書", 0}, {1, 155, 0, "特定口座年間取引報告書", 0},
+        {2, 162, 1187, "年末残高等証明書", 0},       {2, 154, 1186, "年末残高等証明書", 0},
+        {3, 155, 1185, "給与所得の源泉徴収票", 1},   {3, 154, 0, "給与所得の源泉徴収票", 1},
+        {4, 2439, 1187, "電子的控除証明書等", 0},    {4, 141, 1187, "電子的控除証明書等", 0},
+        {5, 3040, 1187, "電子的控除証明書等", 0},    {5, 155, 1185, "電子的控除証明書等", 0},
+    };
+    int rendered = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " from " + std::to_string(c.fromView));
+        ZqCD010View& view = open(c.mode, c.fromView);
+        for (int id : kBackButtons) EXPECT_EQ(view.isShown(id), id == c.shown) << id;
+        EXPECT_EQ(U8(view.text(1511)), replaced(kNotes[c.note], c.noun));
+        EXPECT_EQ(U8(view.text(1186)), std::string(c.noun) + "作成一覧画面へ戻る");
+        EXPECT_EQ(U8(view.text(1185)), std::string(c.noun) + "確認一覧画面へ戻る");
+        EXPECT_EQ(m_app->GetMainFrame()->windowTitle().toStdString(),
+                  "Sorvanta - 電子署名・データ保存：SD00D010");
+        if (c.mode != rendered) {
+            rendered = c.mode;
+            // The whole screen, not the part the frame's height shows without scrolling.
+            ZqCD010View whole;
+            whole.SetControllers(m_vc, &ctrl());
+            whole.OnInitialUpdate();
+            whole.SetFromView(c.fromView);
+            whole.InitView(-1);
+            RenderScreen(whole, "shell_ZqCD010View_mode" + std::to_string(c.mode) + ".png",
+                         c.mode == 0 ? "sign-and-save.png" : "");
+        }
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+TEST_F(SignAndSaveScreen, TheMediumEnablesItsFieldsAndKeepsWhatWasTyped) {
+    ZqCD010View& view = open(0, 141);
+    platform::FormTesting::click(view, 1004);
+    EXPECT_FALSE(view.isEnabled(1025));
+    for (int id : {1012, 1014, 1183}) EXPECT_TRUE(view.isEnabled(id)) << id;
+    platform::FormTesting::commitText(view, 1012, "/tmp/card.p12");
+    platform::FormTesting::commitText(view, 1014, "secret");
+    platform::FormTesting::click(view, 1003);
+    EXPECT_TRUE(view.isEnabled(1025));
+    for (int id : {1012, 1014, 1183}) EXPECT_FALSE(view.isEnabled(id)) << id;
+    EXPECT_EQ(view.text(1012), "/tmp/card.p12");
+    EXPECT_EQ(view.text(1014), "secret");
+}
+
+TEST_F(SignAndSaveScreen, SaveShowsTheFirstProblemAndMarksItsField) {
+    struct Case {
+        const char* name;
+        bool folder;  // the save folder entered
+        std::string message;
+        int marked;
+    };
+    const std::vector<Case> cases = {
+        {"nothing entered", false, "", 1015},
+        {"IC card without a service", true, messageUtf8(11, {"認証局サービス名"}), 1025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZqCRezodeCtrl::setEntryCSPName(Mb("なくなった認証局"));
+        ZqCD010View& view = open(0, 141);
+        if (c.folder) platform::FormTesting::commitText(view, 1015, m_out.string());
+        takeBoxes();
+        const int dialogsBefore = platform::ModalRunnerScript::dialogsRun();
+        platform::FormTesting::click(view, 1184);
+        auto boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(U8(boxes[0].text), c.message);
+        }
+        EXPECT_EQ(U8(boxes[0].title), "Sorvanta - メッセージ表示：SD00C030");
+        EXPECT_EQ(boxes[0].owner, &view);
+        EXPECT_EQ(view.focusedId(), c.marked);
+        EXPECT_TRUE(view.hasErrorMark(c.marked));
+        // The IC card's choice is remembered before any check, an empty one too.
+        std::string remembered = "?";
+        ZqCRezodeCtrl::getEntryCSPName(remembered);
+        EXPECT_EQ(remembered, "");
+        EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), dialogsBefore) << "nothing is signed";
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+TEST_F(SignAndSaveScreen, SaveWithACertificateFileWritesSignedFilesAndTheResultCsv) {
+    ZqCD010View& view = openAfterConversion();
+    FillCertificateFile(view, kPassword, m_out);
+    Save(view);
+    expectSignedLifeFiles(Materials().credential);
+    EXPECT_TRUE(takeBoxes().empty());
+    // The screen stays as it is, with its inputs.
+    EXPECT_EQ(m_vc->GetActiveView(), &view);
+    EXPECT_EQ(view.text(1015), m_out.string());
+    EXPECT_EQ(view.text(1014), kPassword);
+}
+
+TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
+    ZqCD010View& view = openAfterConversion();
+    FillCertificateFile(view, "Wrong-Secret-42", m_out);
+    takeBoxes();
+    Save(view);
+    auto boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(U8(boxes[0].text), messageUtf8(30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.hasErrorMark(1014); }, 10000));
+    EXPECT_EQ(view.focusedId(), 1014);
+    EXPECT_EQ(filesWritten(), 0);
+    EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
+    // A pointer at an item outside the screen's table changes nothing.
+    platform::postMessage(&view, WM_FOCUS_ERROR_ITEM, 999, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.hasErrorMark(1014));
+}
+
+TEST_F(SignAndSaveScreen, AnIcCardSignsWithThePinAskedOnTheUiThread) {
+    struct Case {
+        const char* pin;
+        bool signs;
+    };
+    for (const Case& c : {Case{kPin, true}, Case{"9999", false}}) {
+        SCOPED_TRACE(c.pin);
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        ZqCD010View& view = openAfterConversion();
+        platform::FormTesting::choose(view, 1025, 3);
+        platform::FormTesting::commitText(view, 1015, m_out.string());
+        platform::PasswordPromptScript::start({std::string(c.pin)});
+        takeBoxes();
+        Save(view);
+        auto prompts = platform::PasswordPromptScript::shown();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].shownOnUiThread);
+        std::string remembered;
+        ZqCRezodeCtrl::getEntryCSPName(remembered);
+        EXPECT_EQ(U8(remembered), kCardService);
+        if (c.signs) {
+            expectSignedLifeFiles(Materials().card);
+            EXPECT_TRUE(takeBoxes().empty());
+        } else {
+            EXPECT_EQ(takeBoxes().size(), 1u);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view.hasErrorMark(1025); }, 10000));
+            EXPECT_EQ(view.focusedId(), 1025);
+            EXPECT_EQ(filesWritten(), 0);
+        }
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+TEST_F(SignAndSaveScreen, TheMainScreenButtonAsksWithItsOwnIconAndNoun) {
+    struct Case {
+        int mode;
+        int fromView;
+        const char* noun;
+    };
+    const std::vector<Case> cases = {
+        {0, 141, "本控除証明書等"},  {1, 156, "本特定口座年間取引報告書"}, {2, 162, "本年末残高等証明書"},
+        {4, 2439, "本控除証明書等"}, {5, 3040, "本控除証明書等"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ZqCD010View& view = open(c.mode, c.fromView);
+        platform::FormTesting::commitText(view, 1015, m_out.string());
+        takeBoxes();
+        platform::MessageBoxScript::start({platform::IDNO});
+        platform::FormTesting::click(view, 1187);
+        auto boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(U8(boxes[0].text), messageUtf8(44, {c.noun}));
+        EXPECT_EQ(U8(boxes[0].title), "Sorvanta - 確認メッセージ表示：SD00C040");
+        EXPECT_EQ(boxes[0].style, platform::MB_YESNO | platform::MB_ICONINFORMATION);
+        EXPECT_EQ(boxes[0].owner, &view);
+        EXPECT_EQ(m_vc->GetActiveView(), &view) << "No keeps the screen";
+        EXPECT_EQ(view.text(1015), m_out.string());
+
+        platform::MessageBoxScript::start({platform::IDYES});
+        platform::FormTesting::click(view, 1187);
+        ASSERT_NE(m_vc->GetActiveView(), nullptr);
+        EXPECT_TRUE(ZqCViewController::IsMainView(m_vc->GetActiveView()->screenId()));
+        EXPECT_EQ(view.GetFromView(), 0);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+TEST_F(SignAndSaveScreen, TheExitButtonAsksTheFrameToClose) {
+    ZqCD010View& view = open(0, 141);
+    takeBoxes();
+    platform::MessageBoxScript::start({platform::IDNO});
+    platform::FormTesting::click(view, 8);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::MessageBoxScript::shown().empty(); }, 10000));
+    auto boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(U8(boxes[0].text), messageUtf8(44, {"本控除証明書等"}));
+    EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+}
+
+}  // namespace
