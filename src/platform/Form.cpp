@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -62,6 +63,7 @@ bool takesFocus(ControlKind kind) {
         case ControlKind::Label:
         case ControlKind::GroupBox:
         case ControlKind::BottomMarker:
+        case ControlKind::ProgressBar:
             return false;
         default:
             return true;
@@ -286,6 +288,14 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             c.widget = label;
             place(row, label, 0);
             return label;
+        }
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(content);
+            bar->setTextVisible(false);
+            if (row.width > 0) bar->setMinimumWidth(row.width);
+            c.widget = bar;
+            place(row, bar, 1);
+            return bar;
         }
         case ControlKind::GroupBox: {
             // A heading line with a rule to its right: the group's controls follow below it.
@@ -780,6 +790,23 @@ std::string Form::cell(int id, int row, int column) const {
     auto* list = d->as<QTreeWidget>(id);
     QTreeWidgetItem* item = list ? list->topLevelItem(row) : nullptr;
     return item ? toCp932(item->text(column)) : std::string();
+}
+
+void Form::setProgress(int id, int position, int maximum) {
+    if (auto* bar = d->as<QProgressBar>(id)) {
+        bar->setRange(0, maximum);
+        bar->setValue(position);
+    }
+}
+
+int Form::progressPosition(int id) const {
+    auto* bar = d->as<QProgressBar>(id);
+    return bar ? bar->value() : 0;
+}
+
+int Form::progressMaximum(int id) const {
+    auto* bar = d->as<QProgressBar>(id);
+    return bar ? bar->maximum() : 0;
 }
 
 void Form::setEnabled(int id, bool enabled) {

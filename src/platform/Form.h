@@ -30,12 +30,13 @@ enum class ControlKind {
     PasswordEdit,   // one-line edit that shows "*"
     MultiLineEdit,  // multi-line edit; its text holds CR LF between lines
     Button,
-    Radio,          // a group runs from a row flagged GroupStart to the next such row or other kind
+    Radio,  // a group runs from a row flagged GroupStart to the next such row or other kind
     CheckBox,
-    DropDownList,   // drop-down list without an edit field
-    TabBar,         // a tab bar over one shared page (setTabPage)
-    ReportList,     // a list of rows with columns (setColumns)
-    BottomMarker,   // an empty, invisible control whose bottom marks the bottom of the content
+    DropDownList,  // drop-down list without an edit field
+    TabBar,        // a tab bar over one shared page (setTabPage)
+    ReportList,    // a list of rows with columns (setColumns)
+    ProgressBar,   // a bar from 0 to a maximum (setProgress)
+    BottomMarker,  // an empty, invisible control whose bottom marks the bottom of the content
 };
 
 enum ControlFlag : unsigned {
@@ -139,6 +140,11 @@ class Form : public QWidget, public MessageTarget {
     int rowCount(int id) const;
     std::string cell(int id, int row, int column) const;
 
+    // Progress bars.
+    void setProgress(int id, int position, int maximum);
+    int progressPosition(int id) const;
+    int progressMaximum(int id) const;
+
     void setEnabled(int id, bool enabled);
     bool isEnabled(int id) const;
     // Shown by the program's choice, whether or not the form itself is visible now.
@@ -158,14 +164,14 @@ class Form : public QWidget, public MessageTarget {
     void clearErrorMarks();
 
     // Handlers by control id; `name` is the handler's name as the trace records it.
-    void onClicked(int id, const char* name, std::function<void()> handler, const char* file = __builtin_FILE(),
-                   int line = __builtin_LINE());
-    void onSelChange(int id, const char* name, std::function<void()> handler, const char* file = __builtin_FILE(),
-                     int line = __builtin_LINE());
-    void onFocusIn(int id, const char* name, std::function<void()> handler, const char* file = __builtin_FILE(),
-                   int line = __builtin_LINE());
-    void onTabChange(int id, const char* name, std::function<void()> handler, const char* file = __builtin_FILE(),
-                     int line = __builtin_LINE());
+    void onClicked(int id, const char* name, std::function<void()> handler,
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    void onSelChange(int id, const char* name, std::function<void()> handler,
+                     const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    void onFocusIn(int id, const char* name, std::function<void()> handler,
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    void onTabChange(int id, const char* name, std::function<void()> handler,
+                     const char* file = __builtin_FILE(), int line = __builtin_LINE());
     // Window messages posted or sent to the form.
     void onMessageNo(unsigned msg, const char* name, std::function<LRESULT(WPARAM, LPARAM)> handler,
                      const char* file = __builtin_FILE(), int line = __builtin_LINE());
@@ -173,8 +179,8 @@ class Form : public QWidget, public MessageTarget {
     // Sees Tab, Backtab, Return, Enter and Escape before Qt does, with the id of the control that has
     // the focus (0 for none); true consumes the key.
     using KeyHook = std::function<bool(int qtKey, Qt::KeyboardModifiers modifiers, int controlId)>;
-    void setKeyHook(KeyHook hook, const char* name = "PreTranslateMessage", const char* file = __builtin_FILE(),
-                    int line = __builtin_LINE());
+    void setKeyHook(KeyHook hook, const char* name = "PreTranslateMessage",
+                    const char* file = __builtin_FILE(), int line = __builtin_LINE());
     // Moves the focus as Tab and Backtab do: table order, skipping hidden, disabled and no-tab-stop
     // controls; a radio group is one stop (its checked button, else its first).
     void focusNext(bool backwards);

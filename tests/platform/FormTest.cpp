@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -41,6 +42,7 @@ enum Id {
     kSave,
     kTabs,
     kReport,
+    kProgress,
     kMarker,
 };
 
@@ -68,6 +70,7 @@ std::vector<platform::ControlRow> sampleTable() {
         {kSave, ControlKind::Button, "保存して次へ"},
         {kTabs, ControlKind::TabBar},
         {kReport, ControlKind::ReportList},
+        {kProgress, ControlKind::ProgressBar},
         {kMarker, ControlKind::BottomMarker},
     };
 }
@@ -453,6 +456,13 @@ TEST_F(FormTest, AReportListHasFixedColumnsAndRows) {
     EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
     form.clearRows(kReport);
     EXPECT_EQ(form.rowCount(kReport), 0);
+}
+
+TEST_F(FormTest, AProgressBarShowsAPositionOfAMaximumAndTakesNoFocus) {
+    form.setProgress(kProgress, 3, 50);
+    EXPECT_EQ(form.progressPosition(kProgress), 3);
+    EXPECT_EQ(form.progressMaximum(kProgress), 50);
+    EXPECT_EQ(form.controlAs<QProgressBar>(kProgress)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(FormTest, TheBottomMarkerTellsWhereTheContentEnds) {
