@@ -48,7 +48,7 @@ inline Column MonthPart(const char* caption) {
 inline Column DayPart(const char* caption) {
     return {.caption = caption, .role = Role::DatePart, .chars = Chars::Digits, .min = 1, .max = 31};
 }
-// Larger amounts: up to 12, 13 or 15 digits, and a difference that may go below 0.
+// Larger amounts: up to 13 or 15 digits, and figures that may go below 0.
 inline Column Amount(const char* caption, std::int64_t max, std::int64_t min = 0) {
     return {.caption = caption, .chars = Chars::Digits, .min = min, .max = max, .xml = XmlType::Integer};
 }

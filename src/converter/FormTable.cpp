@@ -37,23 +37,22 @@ int ExactCharsMessage(int exactChars) {
     return lookup(messages, exactChars, "a character count");
 }
 
-int RangeMessage(std::int64_t min, std::int64_t max) {
+int RangeMessage(const Column& column) {
+    if (column.rangeMessage) return column.rangeMessage;
     static const std::map<std::pair<std::int64_t, std::int64_t>, int> messages = {
         {{1, 12}, 98},
         {{1, 31}, 99},
         {{0, 999999999999999}, 101},
         {{-999999999999999, 999999999999999}, 102},
         {{1, 9999}, 122},
-        {{0, 999999999999}, 136},
         {{0, 9999999999}, 137},
         {{1, 99}, 139},
         {{1, 32}, 140},
-        {{-99999999999, 999999999999}, 177},
         {{-999999999, 9999999999}, 178},
         {{0, 99}, 191},
         {{0, 9999999999999}, 211},
     };
-    return lookup(messages, std::pair(min, max), "a range");
+    return lookup(messages, std::pair(column.min, column.max), "a range");
 }
 
 int ValuesMessage(const std::vector<std::string_view>& values) {

@@ -10,8 +10,10 @@ namespace {
 
 using namespace columns;
 
-constexpr std::int64_t kAmount12 = 999999999999;
-constexpr std::int64_t kSigned12Min = -99999999999;
+// The screens take the amounts in yen with up to 13 digits and a sign (⑯ with 15). No message names
+// that range; message 211 names its 13 digits, so it reports an amount beyond them.
+constexpr std::int64_t kAmount13 = 9999999999999;
+constexpr int kAmount13Message = 211;
 constexpr std::int64_t kShares = 999999999999999;
 constexpr int kHolderConflict = 202;
 constexpr int kFileConflict = 174;
@@ -25,7 +27,21 @@ constexpr int kRefundWrong = 184;
 Column Holder(Column column) { return PerFile(column, kHolderConflict); }
 // The firm's items and the year: one value in the whole file, across every holder.
 Column Firm(Column column) { return AllRecords(column, kFileConflict); }
-Column Total(const char* caption, std::int64_t min = 0) { return PerFile(Amount(caption, kAmount12, min), kTotalConflict); }
+// An amount in yen as the screens take it.
+Column Figure(const char* caption) {
+    Column column = Amount(caption, kAmount13, -kAmount13);
+    column.rangeMessage = kAmount13Message;
+    return column;
+}
+// The holder's annual figures as the screens take them.
+Column Total(const char* caption) {
+    return PerFile(Figure(caption), kTotalConflict);
+}
+// The figures the screens compute from those (differences and totals of 13-digit amounts) and the
+// transfer loss, which the screen takes with 15 digits: within 15 digits and a sign.
+Column Computed(const char* caption) {
+    return PerFile(Amount(caption, kAmount15, -kAmount15), kTotalConflict);
+}
 
 std::vector<Column> firstFormColumns() {
     std::vector<Column> c = {
@@ -64,8 +80,8 @@ std::vector<Column> firstFormColumns() {
     for (int r = 0; r < 6; ++r) {
         c.insert(c.end(), {Text("譲渡の対価の支払状況（種類）", 20), Text("譲渡の対価の支払状況（銘柄）", 50),
                            Amount("譲渡の対価の支払状況（株（口）数又は額面金額）", kShares),
-                           Amount("譲渡の対価の支払状況（譲渡の対価の額）", kAmount12),
-                           EraCodePart("譲渡年月日（年）"), MonthPart("譲渡年月日（月）"), DayPart("譲渡年月日（日）"),
+                           Figure("譲渡の対価の支払状況（譲渡の対価の額）"), EraCodePart("譲渡年月日（年）"),
+                           MonthPart("譲渡年月日（月）"), DayPart("譲渡年月日（日）"),
                            Text("譲渡の対価の支払状況（譲渡区分）", 20)});
     }
     c.insert(c.end(), {
@@ -76,26 +92,25 @@ std::vector<Column> firstFormColumns() {
                           Total("上場分　譲渡の対価の額（外書き）"),
                           Total("上場分　取得費及び譲渡に要した費用の額等"),
                           Total("上場分　取得費及び譲渡に要した費用の額等（外書き）"),
-                          Total("上場分　差引金額", kSigned12Min),
+                          Computed("上場分　差引金額"),
                           Total("特定信用分　譲渡の対価の額（収入金額）"),
                           Total("特定信用分　取得費及び譲渡に要した費用の額等"),
-                          Total("特定信用分　差引金額", kSigned12Min),
-                          Total("合計　譲渡の対価の額（収入金額）"),
-                          Total("合計　取得費及び譲渡に要した費用の額等"),
-                          Total("合計　差引金額", kSigned12Min),
+                          Computed("特定信用分　差引金額"),
+                          Computed("合計　譲渡の対価の額（収入金額）"),
+                          Computed("合計　取得費及び譲渡に要した費用の額等"),
+                          Computed("合計　差引金額"),
                       });
     // The outer figures are written only when they say something.
     c[79].zeroNotWritten = c[81].zeroNotWritten = true;
     for (int r = 0; r < 4; ++r) {
-        c.insert(c.end(), {Text("配当等の交付状況（種類）", 20), Text("配当等の交付状況（銘柄）", 50),
-                           Amount("配当等の交付状況（株（口）数又は額面金額）", kShares),
-                           Amount("配当等の交付状況（配当等の額）", kAmount12),
-                           Amount("配当等の交付状況（源泉徴収税額）", kAmount12),
-                           Amount("配当等の交付状況（配当割額）", kAmount12),
-                           Amount("配当等の交付状況（外国所得税の額）", kAmount12), EraCodePart("交付年月日（年）"),
-                           MonthPart("交付年月日（月）"), DayPart("交付年月日（日）"),
-                           EraCodePart("支払確定又は支払年月日（年）"), MonthPart("支払確定又は支払年月日（月）"),
-                           DayPart("支払確定又は支払年月日（日）")});
+        c.insert(c.end(),
+                 {Text("配当等の交付状況（種類）", 20), Text("配当等の交付状況（銘柄）", 50),
+                  Amount("配当等の交付状況（株（口）数又は額面金額）", kShares),
+                  Figure("配当等の交付状況（配当等の額）"), Figure("配当等の交付状況（源泉徴収税額）"),
+                  Figure("配当等の交付状況（配当割額）"), Figure("配当等の交付状況（外国所得税の額）"),
+                  EraCodePart("交付年月日（年）"), MonthPart("交付年月日（月）"), DayPart("交付年月日（日）"),
+                  EraCodePart("支払確定又は支払年月日（年）"), MonthPart("支払確定又は支払年月日（月）"),
+                  DayPart("支払確定又は支払年月日（日）")});
     }
     // Columns 142-191: the dividend amounts line by line, as the layout lists them.
     struct Line {
@@ -111,9 +126,11 @@ std::vector<Column> firstFormColumns() {
         {"⑲還付税額", 2},
     };
     for (const Line& line : lines) {
-        // ⑰ and ⑲ are differences; ⑲ goes below 0 when more is paid than was withheld.
-        bool difference = &line == &lines[13] || &line == &lines[15];
-        for (int p = 0; p < line.pages; ++p) c.push_back(Total(line.caption, difference ? kSigned12Min : 0));
+        // ⑨, ⑮, ⑰ and ⑲ are computed, and ⑯ is typed with 15 digits: they take 15 digits.
+        auto index = &line - lines;
+        bool computed = index == 5 || index == 11 || index == 12 || index == 13 || index == 15;
+        for (int p = 0; p < line.pages; ++p)
+            c.push_back(computed ? Computed(line.caption) : Total(line.caption));
     }
     c.insert(c.end(), {
                           MultiLine(Text("摘要", 200)),
@@ -130,11 +147,14 @@ std::vector<Column> firstFormColumns() {
 std::vector<Column> secondFormColumns() {
     std::vector<Column> c = firstFormColumns();
     for (int r = 0; r < 4; ++r)
-        c.insert(c.end(), {Amount("配当等の交付状況（上場株式配当等控除額）", kAmount12),
-                           Amount("配当等の交付状況（控除所得税相当額）", kAmount12)});
+        c.insert(c.end(), {Figure("配当等の交付状況（上場株式配当等控除額）"),
+                           Figure("配当等の交付状況（控除所得税相当額）")});
     // The outer and inner figures of the lines ④, ⑤, ⑥, ⑦, ⑨, ⑪, ⑫, ⑬ and ⑮.
-    for (int line = 0; line < 9; ++line)
-        c.insert(c.end(), {Total("上場株式配当等控除額（外書き）"), Total("控除所得税相当額（内書き）")});
+    // ⑨ and ⑮ (the fifth and the last) are computed.
+    for (int line = 0; line < 9; ++line) {
+        auto figure = line == 4 || line == 8 ? Computed : Total;
+        c.insert(c.end(), {figure("上場株式配当等控除額（外書き）"), figure("控除所得税相当額（内書き）")});
+    }
     return c;
 }
 

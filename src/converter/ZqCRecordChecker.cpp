@@ -133,7 +133,7 @@ int ZqCRecordChecker::checkColumn(int number, const std::string& value) const {
         std::int64_t number64 = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number64);
         if (ec != std::errc() || end != value.data() + value.size() || number64 < column.min || number64 > column.max)
-            return conv::RangeMessage(column.min, column.max);
+            return conv::RangeMessage(column);
     }
     if (!column.values.empty() && std::find(column.values.begin(), column.values.end(), value) == column.values.end())
         return conv::ValuesMessage(column.values);
@@ -280,6 +280,9 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
             errors.push_back({record, *given, condition.message});
     }
 
+    // Sums and limits in exact whole numbers: amounts of up to 15 digits, summed or times their
+    // rates, outgrow 64 bits.
+    __extension__ typedef __int128 Wide;
     for (const conv::Sum& sum : m_form.sums) {
         auto allUsed = [&](auto test) {
             return std::all_of(sum.plus.begin(), sum.plus.end(), test) &&
@@ -288,14 +291,14 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         // Only amounts that passed their own checks are summed; a faulty one has its own error.
         if (!allUsed(ok)) continue;
         if (allUsed([&](int c) { return value(c).empty(); })) continue;
-        std::int64_t expected = 0;
+        Wide expected = 0;
         for (int c : sum.plus) expected += amount(c);
         for (int c : sum.minus) expected -= amount(c);
         switch (sum.shape) {
             case conv::Sum::Shape::Exact:
                 break;
             case conv::Sum::Shape::NotBelowZero:
-                expected = std::max<std::int64_t>(expected, 0);
+                expected = std::max<Wide>(expected, 0);
                 break;
             case conv::Sum::Shape::SizeOrEmpty:
                 if (value(sum.total).empty()) continue;
@@ -310,8 +313,6 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         if (!std::all_of(limit.over.begin(), limit.over.end(), termOk) ||
             !std::all_of(limit.limit.begin(), limit.limit.end(), termOk) || !allHold(limit.when))
             continue;
-        // Exact whole numbers: amounts of up to 15 digits times their rates outgrow 64 bits.
-        __extension__ typedef __int128 Wide;
         auto total = [&](const std::vector<conv::Weighted>& terms) {
             Wide result = 0;
             for (const conv::Weighted& term : terms) result += Wide{amount(term.column)} * term.factor;

@@ -49,7 +49,7 @@ TEST(FormTable, EveryRuleHasItsMessageAndEveryElementItsOwnCode) {
                 EXPECT_NO_THROW(conv::ExactCharsMessage(c.exactChars));
             }
             if (c.max >= c.min) {
-                EXPECT_NO_THROW(conv::RangeMessage(c.min, c.max));
+                EXPECT_NO_THROW(conv::RangeMessage(c));
             }
             if (!c.values.empty()) {
                 EXPECT_NO_THROW(conv::ValuesMessage(c.values));
