@@ -68,7 +68,6 @@ const ZqCScreenRow* FindScreenRow(int screenId) {
 }
 
 const ZqCModeRow* FindModeRow(int mode) {
-    // The main screens come with their own family; until then each mode shows an empty page.
     static const ZqCModeRow table[] = {
         {0, 141, 0, "本控除証明書等", []() -> ZqCView* { return new ZqCA010View; }},
         {1, 156, 0, "本特定口座年間取引報告書", []() -> ZqCView* { return new ZqCA011View; }},

@@ -10,7 +10,6 @@
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
 #include "views/shell/CMainFrame.h"
-#include "views/shell/ZqCEmptyView.h"
 #include "views/shell/ZqCScreenTable.h"
 #include "views/shell/ZqCView.h"
 
@@ -28,9 +27,7 @@ std::function<ZqCView*()> makerOf(int screenId) {
     if (auto it = makerOverrides().find(screenId); it != makerOverrides().end()) return it->second;
     if (const ZqCScreenRow* row = FindScreenRow(screenId)) return row->make;
     for (int mode = 0; const ZqCModeRow* row = FindModeRow(mode); ++mode) {
-        if (row->mainScreenId != screenId) continue;
-        if (row->make) return row->make;
-        return [row] { return static_cast<ZqCView*>(new ZqCEmptyView(row->mainScreenId, row->markerId)); };
+        if (row->mainScreenId == screenId) return row->make;
     }
     return nullptr;
 }

@@ -59,8 +59,8 @@ class ZqCViewController {
     ZqCView* GetView(int screenId) const;
     ZqCView* GetActiveView() const;
 
-    // Makes the screen of `screenId` (a main screen id: the mode's main screen, an empty page until
-    // its class exists); null when it has no maker yet.
+    // Makes the screen of `screenId` (a main screen id: the mode's main screen); null when it has no
+    // maker yet.
     static ZqCView* MakeScreen(int screenId);
     // Tests stand in for screens that do not exist yet; an empty maker removes the stand-in.
     static void SetScreenMaker(int screenId, std::function<ZqCView*()> maker);

@@ -1,5 +1,0 @@
-#include "views/shell/ZqCEmptyView.h"
-
-ZqCEmptyView::ZqCEmptyView(int screenId, int markerId) : ZqCView(screenId, markerId) {
-    build({});
-}
