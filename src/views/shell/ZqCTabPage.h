@@ -1,0 +1,100 @@
+#pragma once
+// A page under one of a screen's tab bars: a child form whose fields show items of the record the
+// screen edits. It checks and stores nothing: the screen fills it (SetItems), collects it (GetItems),
+// asks which page and column hold a failed item (FindItem) and has it mark that field (FocusItem).
+//
+// A page may show one of several columns of the same fields (the n-th transfer, the n-th dependant):
+// a row's key in column c is its key in column 0 plus the page's stride times c, unless the page
+// computes its keys itself (KeyOf).
+//
+// Keys shared by every page: Shift+Tab in the first field gives the focus to the tab bar above; Tab
+// in the last field posts the owner its notice (wParam the page's template id, lParam 0) and leaves
+// the focus where it is, so that the screen moves it on; Enter and Esc do nothing (a page is no
+// dialog); each field sets its input mode when it takes the focus; a page being hidden gives up the
+// focus, and the next entry from its tab bar starts again at its first field.
+#include <utility>
+#include <vector>
+
+#include "platform/Form.h"
+#include "utility/DataKeyMap.h"
+
+class ZqCTabPage : public platform::Form {
+    Q_OBJECT
+  public:
+    static constexpr unsigned WM_FOCUS_CONTROL = 0x8000 + 20;  // WM_APP + 20
+    static constexpr int kNoImeMode = -1;
+
+    // How a row's item is coded. Text rows hold the control's text as typed; the other kinds are
+    // coded by the page (LoadItem, GatherItem).
+    enum ItemKind { TEXT = 0, ERA = 4, CHECK = 2, LIST = 3 };
+    struct PageItem {
+        int control;
+        int kind;                  // ItemKind
+        DATA_KEY key;              // in column 0
+        DATA_KEY nameKey = 0;      // era rows that also store the era's name; 0 for none
+        int imeMode = kNoImeMode;  // set when the control takes the focus
+    };
+
+    // `first` and `last` are the fields where Tab leaves the page (a page may move them: FirstField,
+    // LastField); `columns` how many columns its keys have and `stride` the distance between them.
+    ZqCTabPage(int templateId, const char* className, const std::vector<platform::ControlRow>& controls,
+               std::vector<PageItem> items, int first, int last, int columns = 1, int stride = 0);
+
+    int TemplateId() const { return m_TemplateId; }
+    const std::vector<PageItem>& Items() const { return m_Items; }
+
+    // Where the notice of Tab out of the last field goes, and the tab bar Shift+Tab returns to.
+    void SetOwner(platform::MessageTarget* owner, QWidget* tabBar, unsigned message = WM_FOCUS_CONTROL);
+
+    // The column the fields show (0 .. columns - 1).
+    void SetColumn(int column) { m_Column = column; }
+    int Column() const { return m_Column; }
+    int Columns() const { return m_Columns; }
+
+    // Every row of the shown column takes its item from `record` (an absent item is blank).
+    void SetItems(const DataKeyMap& record);
+    // Every key of the shown column, entered or not.
+    DataKeyMap GetItems() const;
+    // Whether some column holds `key`, and which (the first in row order, then column order).
+    std::pair<bool, int> FindItem(DATA_KEY key) const;
+    // Clears the mark; then, for a key of the shown column, marks its field yellow and focuses it.
+    void FocusItem(DATA_KEY key);
+    void ClearErrorControl();
+    int ErrorControl() const { return m_ErrorControl; }
+
+    // Shows or hides the page; a page being hidden gives up the focus first.
+    virtual void ShowTabPage(bool shown);
+    // Tab from the tab bar: the field the page was left in while shown, else its first field.
+    void EnterPage();
+
+    // Of `pages`, shows the one at `selected` under the screen's tab bar `tabBar` and hides the rest.
+    static void ShowOnly(platform::Form& screen, int tabBar, const std::vector<ZqCTabPage*>& pages,
+                         int selected);
+
+  protected:
+    // The key of `item` in `column`; by default its key in column 0 plus stride times column.
+    virtual DATA_KEY KeyOf(const PageItem& item, int column) const;
+    // Rows of a kind other than TEXT. LoadItem gets the record's text ("" when absent).
+    virtual void LoadItem(const PageItem&, const std::string&, const DataKeyMap&) {}
+    virtual void GatherItem(const PageItem&, DataKeyMap&) const {}
+    virtual int FirstField() const { return m_First; }
+    virtual int LastField() const { return m_Last; }
+    const char* ClassName() const { return m_ClassName; }
+
+  private:
+    bool OnKey(int qtKey, Qt::KeyboardModifiers modifiers, int controlId);
+
+    int m_TemplateId;
+    const char* m_ClassName;
+    std::vector<PageItem> m_Items;
+    int m_First;
+    int m_Last;
+    int m_Columns;
+    int m_Stride;
+    int m_Column = 0;
+    int m_ErrorControl = 0;
+    bool m_StartAtFirst = true;
+    platform::MessageTarget* m_pOwner = nullptr;
+    QWidget* m_TabBar = nullptr;
+    unsigned m_NotifyMessage = WM_FOCUS_CONTROL;
+};

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <vector>
+
+#include "platform/Cp932.h"
+#include "platform/FormTesting.h"
+#include "platform/InputModes.h"
+#include "views/shell/ZqCTabPage.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::FormTesting;
+
+constexpr int kTemplate = 900;
+constexpr int NAME = 2001, COUNT = 2002, MARK = 2003, NOTE = 2004;
+constexpr int TABS = 10, AFTER = 11;
+
+// Two columns of four fields, ten keys apart; the mark is coded "1"/"2" by the page.
+class SamplePage : public ZqCTabPage {
+  public:
+    SamplePage()
+        : ZqCTabPage(
+              kTemplate, "SamplePage",
+              {{NAME, ControlKind::Edit, "", 20},
+               {COUNT, ControlKind::DigitsEdit, "", 4},
+               {MARK, ControlKind::CheckBox, "印"},
+               {NOTE, ControlKind::MultiLineEdit, "", 40, platform::WantReturn}},
+              {{NAME, TEXT, 100, 0, 1}, {COUNT, TEXT, 101, 0, 0}, {MARK, CHECK, 102}, {NOTE, TEXT, 103}},
+              NAME, NOTE, 2, 10) {}
+
+  protected:
+    void LoadItem(const PageItem& item, const std::string& value, const DataKeyMap&) override {
+        setChecked(item.control, value == "1");
+    }
+    void GatherItem(const PageItem& item, DataKeyMap& items) const override {
+        items[KeyOf(item, Column())] = isChecked(item.control) ? "1" : "2";
+    }
+};
+
+// The screen: a tab bar over the page, a field after it, and the notices it received.
+class Screen : public platform::Form {
+  public:
+    Screen() {
+        build({{TABS, ControlKind::TabBar, ""}, {AFTER, ControlKind::Edit, "", 10}});
+        addTab(TABS, "1件目");
+        addTab(TABS, "2件目");
+    }
+    platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) override {
+        notices.push_back({msg, wParam, lParam});
+        return 0;
+    }
+    struct Notice {
+        unsigned msg;
+        platform::WPARAM wParam;
+        platform::LPARAM lParam;
+    };
+    std::vector<Notice> notices;
+};
+
+class ZqCTabPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        page = new SamplePage;
+        other = new SamplePage;
+        page->setParent(&screen);
+        other->setParent(&screen);
+        page->SetOwner(&screen, screen.control(TABS));
+        other->SetOwner(&screen, screen.control(TABS));
+        ZqCTabPage::ShowOnly(screen, TABS, {page, other}, 0);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+    Screen screen;
+    SamplePage* page;
+    SamplePage* other;
+};
+
+TEST_F(ZqCTabPageTest, ItemsMoveByTheShownColumnsKeys) {
+    const DataKeyMap record = {{100, "a"}, {101, "1"}, {102, "1"}, {110, "b "}, {112, "2"}, {113, "x\r\ny"}};
+    page->SetItems(record);
+    EXPECT_EQ(page->GetItems(), (DataKeyMap{{100, "a"}, {101, "1"}, {102, "1"}, {103, ""}}));
+    page->SetColumn(1);
+    page->SetItems(record);
+    // Texts as typed, blanks and line breaks kept; an absent item is blank.
+    EXPECT_EQ(page->GetItems(), (DataKeyMap{{110, "b "}, {111, ""}, {112, "2"}, {113, "x\r\ny"}}));
+    page->SetItems({});
+    EXPECT_EQ(page->GetItems(), (DataKeyMap{{110, ""}, {111, ""}, {112, "2"}, {113, ""}}));
+}
+
+TEST_F(ZqCTabPageTest, FindGivesTheColumnAndFocusMarksOnlyTheShownColumn) {
+    struct Case {
+        DATA_KEY key;
+        bool found;
+        int column;
+    };
+    for (const Case& c :
+         std::vector<Case>{{100, true, 0}, {113, true, 1}, {104, false, 0}, {120, false, 0}}) {
+        const auto [found, column] = page->FindItem(c.key);
+        EXPECT_EQ(found, c.found) << c.key;
+        if (c.found) {
+            EXPECT_EQ(column, c.column) << c.key;
+        }
+    }
+    page->FocusItem(101);
+    EXPECT_EQ(page->ErrorControl(), COUNT);
+    EXPECT_TRUE(page->hasErrorMark(COUNT));
+    EXPECT_EQ(page->focusedId(), COUNT);
+    // A key of another column, or 0, only clears the mark.
+    page->FocusItem(111);
+    EXPECT_EQ(page->ErrorControl(), 0);
+    EXPECT_FALSE(page->hasErrorMark(COUNT));
+    page->FocusItem(100);
+    page->ClearErrorControl();
+    EXPECT_FALSE(page->hasErrorMark(NAME));
+}
+
+TEST_F(ZqCTabPageTest, TabLeavesAtTheEndsAndEnterAndEscEndNothing) {
+    page->setFocusTo(NOTE);
+    FormTesting::key(*page, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.notices.empty(); }, 2000));
+    EXPECT_EQ(screen.notices[0].msg, ZqCTabPage::WM_FOCUS_CONTROL);
+    EXPECT_EQ(screen.notices[0].wParam, static_cast<platform::WPARAM>(kTemplate));
+    EXPECT_EQ(screen.notices[0].lParam, 0);
+    EXPECT_EQ(page->focusedId(), NOTE);
+    // Enter breaks the line in the multi-line field; Esc closes nothing.
+    page->setText(NOTE, "a");
+    FormTesting::key(*page, Qt::Key_End, Qt::ControlModifier);
+    FormTesting::key(*page, Qt::Key_Return);
+    FormTesting::key(*page, Qt::Key_Escape);
+    EXPECT_EQ(page->text(NOTE), "a\r\n");
+    EXPECT_TRUE(page->isVisible());
+    // Within the page Tab moves on; Shift+Tab in the first field goes to the tab bar.
+    page->setFocusTo(NAME);
+    FormTesting::key(*page, Qt::Key_Tab);
+    EXPECT_EQ(page->focusedId(), COUNT);
+    page->setFocusTo(NAME);
+    FormTesting::key(*page, Qt::Key_Backtab);
+    EXPECT_EQ(screen.focusedId(), TABS);
+    EXPECT_EQ(screen.notices.size(), 1u);
+}
+
+TEST_F(ZqCTabPageTest, AFieldSetsItsInputModeWhenTheUserEntersIt) {
+    page->setFocusTo(COUNT);
+    FormTesting::key(*page, Qt::Key_Backtab);
+    EXPECT_EQ(page->focusedId(), NAME);
+    EXPECT_EQ(platform::InputModes::inputScope(page->control(NAME)), platform::IS_HIRAGANA);
+    FormTesting::key(*page, Qt::Key_Tab);
+    EXPECT_NE(platform::InputModes::inputScope(page->control(COUNT)), platform::IS_HIRAGANA);
+}
+
+TEST_F(ZqCTabPageTest, AHiddenPageGivesUpTheFocusAndIsEnteredAgainAtItsFirstField) {
+    page->setFocusTo(NAME);
+    FormTesting::key(*page, Qt::Key_Tab);  // the user is in COUNT
+    page->EnterPage();
+    EXPECT_EQ(page->focusedId(), COUNT);
+    ZqCTabPage::ShowOnly(screen, TABS, {page, other}, 1);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(screen.focusedId(), TABS);
+    ZqCTabPage::ShowOnly(screen, TABS, {page, other}, 0);
+    page->EnterPage();
+    EXPECT_EQ(page->focusedId(), NAME);
+    // A disabled first field sends the entry on to the first field that takes it.
+    page->setEnabled(NAME, false);
+    ZqCTabPage::ShowOnly(screen, TABS, {page, other}, 1);
+    ZqCTabPage::ShowOnly(screen, TABS, {page, other}, 0);
+    page->EnterPage();
+    EXPECT_EQ(page->focusedId(), COUNT);
+}
+
+}  // namespace
