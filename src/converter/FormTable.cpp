@@ -38,7 +38,6 @@ int ExactCharsMessage(int exactChars) {
 }
 
 int RangeMessage(const Column& column) {
-    if (column.rangeMessage) return column.rangeMessage;
     static const std::map<std::pair<std::int64_t, std::int64_t>, int> messages = {
         {{1, 12}, 98},
         {{1, 31}, 99},

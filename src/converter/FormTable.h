@@ -47,7 +47,6 @@ struct Column {
     int exactChars = 0;  // any other number of characters is an error (0: no rule)
     std::int64_t min = 0;
     std::int64_t max = -1;  // a numeric range applies when max >= min
-    int rangeMessage = 0;   // a value out of the range (0: the message that names the range)
     std::vector<std::string_view> values{};  // the codes the column takes (empty: any)
     bool corporateNumber = false;  // 13 digits with a valid check digit
     bool perFile = false;          // one value per delivery file: equal within a grouping code
@@ -130,7 +129,6 @@ struct Sum {
     enum class Shape : std::uint8_t {
         Exact,         // the total is the result
         NotBelowZero,  // a result below 0 stands as 0
-        SizeOrEmpty,   // the total is left empty, or is the result without its sign
     };
     int total;
     std::vector<int> plus;
@@ -222,9 +220,8 @@ bool WithinEra(const DateGroup& date, const std::vector<std::string>& fields, co
 // The column a date's element is named after.
 int DateColumn(const DateGroup& date);
 
-// The messages whose codes report a rule: the limit, the exact count, the range (unless the column
-// names its own message) or the value set picks the message; a rule without one is a fault of the
-// table (std::logic_error).
+// The messages whose codes report a rule: the limit, the exact count, the range or the value set
+// picks the message; a rule without one is a fault of the table (std::logic_error).
 int MaxCharsMessage(int maxChars);
 int ExactCharsMessage(int exactChars);
 int RangeMessage(const Column& column);

@@ -10,10 +10,6 @@ namespace {
 
 using namespace columns;
 
-// The screens take the amounts in yen with up to 13 digits and a sign (⑯ with 15). No message names
-// that range; message 211 names its 13 digits, so it reports an amount beyond them.
-constexpr std::int64_t kAmount13 = 9999999999999;
-constexpr int kAmount13Message = 211;
 constexpr std::int64_t kShares = 999999999999999;
 constexpr int kHolderConflict = 202;
 constexpr int kFileConflict = 174;
@@ -21,27 +17,17 @@ constexpr int kTotalConflict = 143;
 constexpr int kTotalWrong = 142;
 constexpr int kDifferenceWrong = 144;
 constexpr int kDividendDifferenceWrong = 170;
-constexpr int kTransferLossWrong = 169;
 constexpr int kRefundWrong = 184;
 
 Column Holder(Column column) { return PerFile(column, kHolderConflict); }
 // The firm's items and the year: one value in the whole file, across every holder.
 Column Firm(Column column) { return AllRecords(column, kFileConflict); }
-// An amount in yen as the screens take it.
-Column Figure(const char* caption) {
-    Column column = Amount(caption, kAmount13, -kAmount13);
-    column.rangeMessage = kAmount13Message;
-    return column;
-}
-// The holder's annual figures as the screens take them.
-Column Total(const char* caption) {
-    return PerFile(Figure(caption), kTotalConflict);
-}
-// The figures the screens compute from those (differences and totals of 13-digit amounts) and the
-// transfer loss, which the screen takes with 15 digits: within 15 digits and a sign.
-Column Computed(const char* caption) {
-    return PerFile(Amount(caption, kAmount15, -kAmount15), kTotalConflict);
-}
+// An amount in yen. The screens take 13 digits and a sign (the transfer loss 15) and compute totals
+// and differences of them that reach 15; no message names 13 digits with a sign, and the one that
+// names 15 digits with a sign names the range that holds them all, so every amount takes that range.
+Column Figure(const char* caption) { return Amount(caption, kAmount15, -kAmount15); }
+// The holder's annual figures.
+Column Total(const char* caption) { return PerFile(Figure(caption), kTotalConflict); }
 
 std::vector<Column> firstFormColumns() {
     std::vector<Column> c = {
@@ -92,13 +78,13 @@ std::vector<Column> firstFormColumns() {
                           Total("上場分　譲渡の対価の額（外書き）"),
                           Total("上場分　取得費及び譲渡に要した費用の額等"),
                           Total("上場分　取得費及び譲渡に要した費用の額等（外書き）"),
-                          Computed("上場分　差引金額"),
+                          Total("上場分　差引金額"),
                           Total("特定信用分　譲渡の対価の額（収入金額）"),
                           Total("特定信用分　取得費及び譲渡に要した費用の額等"),
-                          Computed("特定信用分　差引金額"),
-                          Computed("合計　譲渡の対価の額（収入金額）"),
-                          Computed("合計　取得費及び譲渡に要した費用の額等"),
-                          Computed("合計　差引金額"),
+                          Total("特定信用分　差引金額"),
+                          Total("合計　譲渡の対価の額（収入金額）"),
+                          Total("合計　取得費及び譲渡に要した費用の額等"),
+                          Total("合計　差引金額"),
                       });
     // The outer figures are written only when they say something.
     c[79].zeroNotWritten = c[81].zeroNotWritten = true;
@@ -125,13 +111,8 @@ std::vector<Column> firstFormColumns() {
         {"⑯譲渡損失の金額", 1},             {"⑰差引金額", 1},                {"⑱納付税額", 2},
         {"⑲還付税額", 2},
     };
-    for (const Line& line : lines) {
-        // ⑨, ⑮, ⑰ and ⑲ are computed, and ⑯ is typed with 15 digits: they take 15 digits.
-        auto index = &line - lines;
-        bool computed = index == 5 || index == 11 || index == 12 || index == 13 || index == 15;
-        for (int p = 0; p < line.pages; ++p)
-            c.push_back(computed ? Computed(line.caption) : Total(line.caption));
-    }
+    for (const Line& line : lines)
+        for (int p = 0; p < line.pages; ++p) c.push_back(Total(line.caption));
     c.insert(c.end(), {
                           MultiLine(Text("摘要", 200)),
                           Unused("予備８"),
@@ -150,11 +131,8 @@ std::vector<Column> secondFormColumns() {
         c.insert(c.end(), {Figure("配当等の交付状況（上場株式配当等控除額）"),
                            Figure("配当等の交付状況（控除所得税相当額）")});
     // The outer and inner figures of the lines ④, ⑤, ⑥, ⑦, ⑨, ⑪, ⑫, ⑬ and ⑮.
-    // ⑨ and ⑮ (the fifth and the last) are computed.
-    for (int line = 0; line < 9; ++line) {
-        auto figure = line == 4 || line == 8 ? Computed : Total;
-        c.insert(c.end(), {figure("上場株式配当等控除額（外書き）"), figure("控除所得税相当額（内書き）")});
-    }
+    for (int line = 0; line < 9; ++line)
+        c.insert(c.end(), {Total("上場株式配当等控除額（外書き）"), Total("控除所得税相当額（内書き）")});
     return c;
 }
 
@@ -247,9 +225,10 @@ std::vector<Sum> tradeSums(bool second) {
                         Sum::Shape::NotBelowZero},
                        // ⑲: what was withheld on the lines less what is paid.
                        {kRefund, {160, 182}, {kTaxPaid}, kRefundWrong},
-                       {kDividendRefund, {161, 183}, {kDividendTaxPaid}, kRefundWrong},
-                       // ⑯ is the transfer loss carried over: the total difference without its sign.
-                       {kTransferLoss, {kTotalDifference}, {}, kTransferLossWrong, Sum::Shape::SizeOrEmpty}});
+                       {kDividendRefund, {161, 183}, {kDividendTaxPaid}, kRefundWrong}});
+    // ⑯, the transfer loss set off against the dividends, is typed as the user reads it off: the
+    // screen ties it to no other figure (and takes more digits than any difference of transfers
+    // has), so only ⑰ depends on it.
     if (second) {
         // The outer and inner figures of ⑨ (lines ④ to ⑦) and of ⑮ (lines ⑪ to ⑬).
         for (int inner = 0; inner < 2; ++inner) {

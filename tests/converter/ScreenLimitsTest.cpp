@@ -100,7 +100,6 @@ void PrintTo(const LimitCase& c, std::ostream* out) {
 const std::string k15Digits = "999999999999999";
 const std::string k16Digits = "1000000000000000";
 const std::string k13Digits = "9999999999999";
-const std::string k14Digits = "10000000000000";
 
 // A trade report whose listed proceeds are the largest amount the screen takes, without costs, and
 // one whose listed and margin transfers are the screen's extremes with a loss: the differences and
@@ -117,11 +116,6 @@ const Fields kLargestLoss = {{79, kLeast13},          {81, k13Digits}, {83, kLea
 const Fields kFiveLargestLines = {{142, k13Digits}, {145, k13Digits}, {148, k13Digits},
                                   {151, k13Digits}, {155, k13Digits}, {187, "49999999999995"}};
 const Fields kFourLeastDeductions = {{207, kLeast13}, {209, kLeast13}, {211, kLeast13}, {213, kLeast13}};
-
-Fields operator+(Fields a, const Fields& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class ScreenLimits : public ::testing::TestWithParam<LimitCase> {
   protected:
@@ -194,25 +188,26 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"loan_balance", 48, repeat(kKanji, 500), repeat(kKanji, 501), 123},
         // Trade report: the remarks the screen takes (125 characters) within the engine's 200.
         LimitCase{"trade_report", 192, repeat(kKanji, 125), repeat(kKanji, 201), 212},
-        // Trade report amounts: 13 digits and a sign wherever the screens take them (message 211
-        // names the 13 digits), 15 digits and a sign for the figures the screens compute from them.
-        LimitCase{"trade_report", 31, kLeast13, "-" + k14Digits, 211},
-        LimitCase{"trade_report", 93, k13Digits, k14Digits, 211},
-        LimitCase{"trade_report", 80, kLeast13, "-" + k14Digits, 211},
-        LimitCase{"trade_report", 79, k13Digits, k14Digits, 211, kLargestGain},
+        // Trade report amounts: the screens take 13 digits and a sign and compute totals of 15; no
+        // message names 13 digits with a sign, so every amount goes as far as the one naming 15
+        // digits with a sign, and a value beyond gets that message, whichever its sign.
+        LimitCase{"trade_report", 31, kLeast13, "-" + k16Digits, 102},
+        LimitCase{"trade_report", 93, k13Digits, k16Digits, 102},
+        LimitCase{"trade_report", 80, kLeast13, "-" + k16Digits, 102},
+        LimitCase{"trade_report", 79, k13Digits, k16Digits, 102, kLargestGain},
         LimitCase{"trade_report", 89, "-39999999999996", "-" + k16Digits, 102, kLargestLoss},
         // The rates at the largest gain: 15.315 % and 5 % plus 100 yen, computed exactly.
         LimitCase{"trade_report", 76, "1531500000099", "1531500000100", 166, kLargestGain},
         LimitCase{"trade_report", 77, "500000000099", "500000000100", 167, kLargestGain},
-        // ⑯ takes 15 digits; it carries the size of the loss, so as far as that reaches.
-        LimitCase{"trade_report", 186, "39999999999996", k16Digits, 102,
-                  kLargestLoss + Fields{{187, "0"}, {188, "99"}, {190, "1432"}}},
+        // ⑯ takes 15 digits whatever the transfers' difference, as the screen does: beyond any
+        // difference of 13-digit amounts, so it offsets the dividends (⑰) to nothing.
+        LimitCase{"trade_report", 186, k15Digits, k16Digits, 102, {{187, "0"}, {188, "99"}, {190, "1432"}}},
         // ⑱ paid below 0 makes ⑲ a refund of 14 digits.
-        LimitCase{"trade_report", 188, kLeast13, "-" + k14Digits, 211, {{190, "10000000001530"}}},
-        LimitCase{"trade_report", 142, k13Digits, k14Digits, 211, {{159, k13Digits}, {187, k13Digits}}},
+        LimitCase{"trade_report", 188, kLeast13, "-" + k16Digits, 102, {{190, "10000000001530"}}},
+        LimitCase{"trade_report", 142, k13Digits, k16Digits, 102, {{159, k13Digits}, {187, k13Digits}}},
         LimitCase{"trade_report", 159, "49999999999995", k16Digits, 102, kFiveLargestLines},
-        LimitCase{"trade_report_second_form", 201, kLeast13, "-" + k14Digits, 211},
-        LimitCase{"trade_report_second_form", 207, kLeast13, "-" + k14Digits, 211, {{215, kLeast13}}},
+        LimitCase{"trade_report_second_form", 201, kLeast13, "-" + k16Digits, 102},
+        LimitCase{"trade_report_second_form", 207, kLeast13, "-" + k16Digits, 102, {{215, kLeast13}}},
         LimitCase{"trade_report_second_form", 215, "-39999999999996", "-" + k16Digits, 102,
                   kFourLeastDeductions}),
     [](const auto& info) { return std::string(info.param.kind) + "_" + std::to_string(info.param.column); });
