@@ -5,7 +5,6 @@
 #include "module/ZqCXMLConverterKGC.h"
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
-#include "utility/ZqCUtil.h"
 
 namespace {
 
@@ -55,11 +54,10 @@ bool ZqCRezodeCtrlKGC::commit(int index) {
 int ZqCRezodeCtrlKGC::getFormVersion() {
     DataKeyMap common;
     m_Module.GetCommonData(common);
-    if (ZqCUtil::IsEraYearInRange(common, 4, 28, 4, 29)) return 1;
-    if (isTaxYearH30ToR1(common)) return 2;
-    if (isTaxYearR2ToR3(common)) return 3;
-    if (isTaxYearR4(common)) return 4;
-    if (isTaxYearR5OrLater(common)) return 5;
+    // The edition the XML writer picks, counted from 1; 0 when no window holds the tax year.
+    const auto& editions = SlipFormEditions();
+    for (std::size_t i = 0; i < editions.size(); ++i)
+        if (editions[i].inWindow(common)) return static_cast<int>(i) + 1;
     return 0;
 }
 

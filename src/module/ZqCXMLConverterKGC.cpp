@@ -178,10 +178,6 @@ const XmlLayoutTable kTEG106 = makeLayout(106, "ZK");
 const XmlLayoutTable kTEG107 = makeLayout(107, "ZO");
 const XmlLayoutTable kTEG108 = makeLayout(108, "ZP");
 
-bool isTaxYearH28ToH29(const DataKeyMap& items) {
-    return ZqCUtil::IsEraYearInRange(items, 4, 28, 4, 29);
-}
-
 const SlipFormEdition* findEdition(const DataKeyMap& items) {
     for (const SlipFormEdition& edition : SlipFormEditions()) {
         if (edition.inWindow(items)) return &edition;

@@ -139,7 +139,7 @@ struct Form::Impl {
     std::vector<Control> controls;
     std::map<int, std::size_t> byId;
     std::vector<std::vector<std::size_t>> groups;
-    std::map<int, Handler> clicked, selChange, focusIn, tabChange;
+    std::map<int, Handler> clicked, selChange, focusIn, focusOut, tabChange;
     std::map<unsigned, MessageHandler> messages;
     KeyHook keyHook;
     Handler keyHookSite;
@@ -913,6 +913,10 @@ void Form::onFocusIn(int id, const char* name, std::function<void()> handler, co
     d->focusIn[id] = handlerOf(name, std::move(handler), file, line);
 }
 
+void Form::onFocusOut(int id, const char* name, std::function<void()> handler, const char* file, int line) {
+    d->focusOut[id] = handlerOf(name, std::move(handler), file, line);
+}
+
 void Form::onTabChange(int id, const char* name, std::function<void()> handler, const char* file, int line) {
     d->tabChange[id] = handlerOf(name, std::move(handler), file, line);
 }
@@ -986,12 +990,14 @@ QSize Form::sizeHint() const {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (d->dying) return false;
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
     const int index = d->indexOf(watched);
     if (index < 0) return false;
     const auto& c = d->controls[static_cast<std::size_t>(index)];
-    if (event->type() == QEvent::FocusIn) {
-        if (!d->programFocus && watched == c.widget) d->fire(d->focusIn, c.id);
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        if (!d->programFocus && watched == c.widget)
+            d->fire(type == QEvent::FocusIn ? d->focusIn : d->focusOut, c.id);
         return false;
     }
     if (!c.widget->isEnabled()) return false;

@@ -170,6 +170,9 @@ class Form : public QWidget, public MessageTarget {
                      const char* file = __builtin_FILE(), int line = __builtin_LINE());
     void onFocusIn(int id, const char* name, std::function<void()> handler,
                    const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    // The control lost the focus to the user's move (Tab, a click, another window), not the program's.
+    void onFocusOut(int id, const char* name, std::function<void()> handler,
+                    const char* file = __builtin_FILE(), int line = __builtin_LINE());
     void onTabChange(int id, const char* name, std::function<void()> handler,
                      const char* file = __builtin_FILE(), int line = __builtin_LINE());
     // Window messages posted or sent to the form.

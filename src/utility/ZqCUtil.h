@@ -63,6 +63,7 @@ public:
 };
 
 // The tax-year windows of the salary withholding slip's form editions (items 748 and 749).
+bool isTaxYearH28ToH29(const DataKeyMap& items);
 bool isTaxYearH30ToR1(const DataKeyMap& items);
 bool isTaxYearR2ToR3(const DataKeyMap& items);
 bool isTaxYearR4(const DataKeyMap& items);

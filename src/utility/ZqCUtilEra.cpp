@@ -115,6 +115,9 @@ bool ZqCUtil::IsEraYearInRange(const DataKeyMap& items, unsigned fromEra, unsign
     return true;
 }
 
+bool isTaxYearH28ToH29(const DataKeyMap& items) {
+    return ZqCUtil::IsEraYearInRange(items, 4, 28, 4, 29);
+}
 bool isTaxYearH30ToR1(const DataKeyMap& items) {
     return ZqCUtil::IsEraYearInRange(items, 4, 30, 5, 1);
 }

@@ -16,10 +16,7 @@ using rule_builders::addNumberRules;
 using rule_builders::addTextRules;
 using rule_builders::Condition;
 
-// The first form edition of the spouse block and of item 771.
-bool isTaxYearH28ToH29(const DataKeyMap& items) {
-    return ZqCUtil::IsEraYearInRange(items, 4, 28, 4, 29);
-}
+}  // namespace
 
 const DependantRowTable& KoujyoFuyouShinzokuRows() {
     static const DependantRowTable table = {
@@ -33,10 +30,8 @@ const DependantRowTable& Under16FuyouShinzokuRows() {
     return table;
 }
 
-}  // namespace
-
 bool isTaxYearH28ToR1(const DataKeyMap& items) {
-    return ZqCUtil::IsEraYearInRange(items, 4, 28, 4, 29) || isTaxYearH30ToR1(items);
+    return isTaxYearH28ToH29(items) || isTaxYearH30ToR1(items);
 }
 
 bool isTaxYearH30OrLater(const DataKeyMap& items) {

@@ -19,6 +19,10 @@ struct DependantRowTable {
     std::array<DATA_KEY, 3> canonical;
     std::array<std::array<DATA_KEY, 3>, 4> rows;
 };
+// The deduction dependants (821-832) and the dependants under 16 (836-847); the slip screen's
+// dependant pages key their columns by the same tables.
+const DependantRowTable& KoujyoFuyouShinzokuRows();
+const DependantRowTable& Under16FuyouShinzokuRows();
 
 class ZqCDataValidatorSD00E090 : public ZqCDataValidator {
   public:

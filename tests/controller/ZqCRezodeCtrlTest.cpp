@@ -8,6 +8,7 @@
 
 #include "ControllerTestSupport.h"
 #include "ConverterTestSupport.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "validator/ZqCDataValidatorSD00A010.h"
 #include "validator/ZqCDataValidatorSD00A010DispForm.h"
 #include "validator/ZqCDataValidatorSD00A011.h"
@@ -111,15 +112,25 @@ TEST_F(Controller, TheSlipsFormVersionFollowsTheTaxYear) {
         int version;
     };
     for (const Case& c : std::vector<Case>{{"4", "28", 1},
+                                           {"4", "29", 1},
                                            {"4", "27", 0},
+                                           {"4", "30", 2},
                                            {"5", "1", 2},
+                                           {"5", "2", 3},
                                            {"5", "3", 3},
                                            {"5", "4", 4},
+                                           {"5", "5", 5},
                                            {"5", "7", 5},
                                            {"5", "", 0}}) {
         ZqCRezodeCtrlKGC slip(3);
         slip.setCommonData({{748, c.era}, {749, c.year}});
         EXPECT_EQ(slip.getFormVersion(), c.version) << c.era << "/" << c.year;
+        // The screen's edition is the one the XML writer lays the slip out in.
+        if (c.version > 0) {
+            EXPECT_EQ(std::string(SlipFormEditions()[static_cast<std::size_t>(c.version - 1)].rootTag),
+                      "TEG10" + std::to_string(3 + c.version))
+                << c.era << "/" << c.year;
+        }
     }
     EXPECT_EQ(ZqCRezodeCtrl(0).getFormVersion(), 0);
 }

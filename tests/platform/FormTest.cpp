@@ -325,6 +325,7 @@ TEST_F(FormTest, HandlersRunForTheUsersActionsOnly) {
     form.onSelChange(kPrefecture, "OnCbnSelchangePrefecture", [&] { ran.push_back("list"); });
     form.onTabChange(kTabs, "OnTcnSelchangeTabs", [&] { ran.push_back("tab"); });
     form.onFocusIn(kName, "OnEnSetfocusName", [&] { ran.push_back("focus"); });
+    form.onFocusOut(kName, "OnEnKillfocusName", [&] { ran.push_back("leave"); });
 
     showActive(form);
     form.setChecked(kChecked, true);
@@ -342,9 +343,10 @@ TEST_F(FormTest, HandlersRunForTheUsersActionsOnly) {
     FormTesting::click(form, kKindA);
     FormTesting::choose(form, kPrefecture, 0);
     FormTesting::choose(form, kTabs, 0);
-    form.setFocusTo(kReport);
+    form.setFocusTo(kReport);             // the program takes the focus from the name: no leave
     FormTesting::key(form, Qt::Key_Tab);  // round to the first stop
-    EXPECT_EQ(ran, (std::vector<std::string>{"save", "check", "radio", "list", "tab", "focus"}));
+    FormTesting::key(form, Qt::Key_Tab);  // and on, out of the name
+    EXPECT_EQ(ran, (std::vector<std::string>{"save", "check", "radio", "list", "tab", "focus", "leave"}));
     EXPECT_FALSE(form.isChecked(kChecked));
     EXPECT_EQ(form.currentTab(kTabs), 0);
 

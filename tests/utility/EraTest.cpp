@@ -290,7 +290,7 @@ TEST(ZqCUtilEra, SelectsTheTaxYearWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.era) + "/" + c.year);
         DataKeyMap items = taxYear(c.era, c.year);
-        EXPECT_EQ(ZqCUtil::IsEraYearInRange(items, 4, 28, 4, 29), c.h28ToH29);
+        EXPECT_EQ(isTaxYearH28ToH29(items), c.h28ToH29);
         EXPECT_EQ(isTaxYearH30ToR1(items), c.h30ToR1);
         EXPECT_EQ(isTaxYearR2ToR3(items), c.r2ToR3);
         EXPECT_EQ(isTaxYearR4(items), c.r4);

@@ -6,6 +6,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
 #include "views/shell/CMainFrame.h"
 #include "views/shell/ErrorBox.h"
@@ -120,6 +121,7 @@ void ZqIInputView::OnInitialUpdate() {
 }
 
 void ZqIInputView::InitView(int index) {
+    PrepareEntry();
     if (index == -1) {
         AddPage(0);
         return;
@@ -180,6 +182,7 @@ bool ZqIInputView::SwitchPage(int page) {
 
         DataKeyMap record;
         if (!m_pRezodeCtrl->getDeduclListData(m_Index, record)) return;
+        OnRecordRead(record);
         if (!record.empty()) FillPage(record);
         ShowCommonLabels();
         OnPageFilled(record);
@@ -197,8 +200,10 @@ void ZqIInputView::FillPage(const DataKeyMap& record) {
                 setText(id, it == record.end() ? std::string() : it->second);
                 break;
             case INPUTKIND_CHECK:
-                // A stored text that is no number ends the display through the catch-all.
-                setChecked(id, it != record.end() && std::stoi(it->second) == 1);
+                // A stored text that is no number ends the display through the catch-all, unless
+                // the codec compares whole texts.
+                setChecked(id, it != record.end() &&
+                                   (m_Setup.check.exact ? it->second == "1" : std::stoi(it->second) == 1));
                 break;
             case INPUTKIND_LIST:
                 setCurrentIndex(id, it == record.end() ? 0 : std::stoi(it->second));
@@ -282,7 +287,7 @@ DataKeyMap ZqIInputView::GatherItems() const {
                 items[row.item] = text(id);
                 break;
             case INPUTKIND_CHECK:
-                items[row.item] = isChecked(id) ? "1" : "0";
+                items[row.item] = isChecked(id) ? "1" : m_Setup.check.off;
                 break;
             case INPUTKIND_LIST:
                 items[row.item] = std::to_string(std::max(currentIndex(id), 0));
@@ -295,7 +300,7 @@ DataKeyMap ZqIInputView::GatherItems() const {
     return items;
 }
 
-bool ZqIInputView::Complete() {
+bool ZqIInputView::Complete(int) {
     bool stored = false;
     Guarded("Complete", __LINE__, [this, &stored] {
         DataKeyMap items = GatherItems();
@@ -306,8 +311,9 @@ bool ZqIInputView::Complete() {
             return;
         }
         ClearErrorHighlight();
-        // The controller has traced a failure, and commit shows its own.
+        // The controller has traced a failure; commit shows its own unless the Setup says otherwise.
         stored = m_pRezodeCtrl->updateDeduclListData(m_Index, items) && m_pRezodeCtrl->commit(m_Index);
+        if (!stored && m_Setup.showStoreFailure) ShowSystemError();
     });
     return stored;
 }
@@ -356,7 +362,7 @@ int ZqIInputView::CompleteTarget() const {
 }
 
 void ZqIInputView::OnBnClickedComplete() {
-    if (!Complete()) return;
+    if (!Complete(0)) return;
     m_pRezodeCtrl->discardBackupRezodeData();
     m_pViewController->SwitchView(CompleteTarget(), screenId(), -1);
 }
@@ -393,6 +399,7 @@ void ZqIInputView::OnBnClickedDelSyoumei() {
     if (!m_pRezodeCtrl->deleteDeduclListData(static_cast<unsigned>(m_Index))) return;
     OnErrorDropped();
     const int count = m_pRezodeCtrl->getDeduclListCount();
+    OnPageDeleted(count);
     if (count == 0) {
         m_Index = -1;
         AddPage(0);
@@ -403,11 +410,11 @@ void ZqIInputView::OnBnClickedDelSyoumei() {
 }
 
 void ZqIInputView::OnBnClickedAddSyoumei() {
-    if (Complete()) AddPage(1);
+    if (Complete(m_pRezodeCtrl->getDeduclListCount())) AddPage(1);
 }
 
 void ZqIInputView::MovePage(int step) {
-    if (!Complete()) return;
+    if (!Complete(-1)) return;
     m_Page += step;
     m_Index += step;
     SwitchPage(m_Page);
@@ -416,7 +423,7 @@ void ZqIInputView::MovePage(int step) {
 void ZqIInputView::OnCbnSelchangePage(int combo) {
     const int sel = currentIndex(combo);
     if (sel == m_Index) return;
-    if (!Complete()) {
+    if (!Complete(-1)) {
         setCurrentIndex(combo, m_Index);
         return;
     }

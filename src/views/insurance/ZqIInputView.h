@@ -32,7 +32,7 @@
 enum InputItemKind {
     INPUTKIND_EDIT = 0,
     INPUTKIND_RADIO_PAIR = 1,  // coded by the screen (ClearItem, LoadItem, GatherItem)
-    INPUTKIND_CHECK = 2,       // "0"/"1"
+    INPUTKIND_CHECK = 2,       // "1" checked, else the Setup's CheckCodec
     INPUTKIND_LIST = 3,        // the selected entry's index as decimal text
     INPUTKIND_ERA = 4,         // an era combo box, coded by the screen
 };
@@ -71,6 +71,12 @@ class ZqIInputView : public ZqCView {
         int perContractor = 100;
         int anyUnit = 0;
     };
+    // How a check box is stored: checked "1", unchecked `off`. On loading, `exact` checks the box for
+    // the text "1" alone; otherwise for any number equal to 1.
+    struct CheckCodec {
+        const char* off = "0";
+        bool exact = false;
+    };
     struct Setup {
         int screenId;
         int markerId;
@@ -90,6 +96,10 @@ class ZqIInputView : public ZqCView {
         int contractorName;  // the field a certificate added from the creation list takes the name into;
                              // 0 where the contractor's name is an item of the contractor itself
         int focus;           // the control that has the focus after every page display
+        CheckCodec check;
+        // A store or commit that failed after a passed check is shown as the system error: for a
+        // controller whose commit only records its failures in the trace.
+        bool showStoreFailure = false;
     };
 
     ZqIInputView(Setup setup, const std::vector<platform::ControlRow>& controls,
@@ -113,11 +123,17 @@ class ZqIInputView : public ZqCView {
     void AddPage(int where);
     void ClearPage();
     // Checks the page, stores it into its certificate and converts it; true when all three succeeded.
-    bool Complete();
+    // `confirmCase` tells who asks: 0 "作成完了", -1 a page move, the certificate count the add button.
+    virtual bool Complete(int confirmCase);
 
     // Hooks, each called in the step named.
+    // InitView, first: what the screen sets up anew on every entry.
+    virtual void PrepareEntry() {}
     // OnInitialUpdate, after the edit limits: fills the fixed lists.
     virtual void PrepareControls() {}
+    // SwitchPage, after the certificate is read and before the page shows it: what the screen lays
+    // over the stored items (items common to the run).
+    virtual void OnRecordRead(DataKeyMap&) {}
     // SwitchPage, after the page and the common labels are filled: the screen's enabling rule.
     virtual void OnPageFilled(const DataKeyMap&) {}
     // SwitchPage, before anything else: true when another screen shows that page instead (the screen
@@ -146,6 +162,8 @@ class ZqIInputView : public ZqCView {
     // The last check's error no longer stands: its certificate was deleted, or the screen goes back to
     // a list without completing. For a screen that keeps more of the error than the highlight.
     virtual void OnErrorDropped() {}
+    // The delete button removed the page's certificate; `remaining` certificates are left.
+    virtual void OnPageDeleted(int /*remaining*/) {}
     // Complete: the screen kind handed to the check (by default the Setup's).
     virtual int CompleteScreenKind() const { return m_Setup.screenKind; }
     // Complete, a failed check on an item: after the box, when no row of the table holds the item (by
@@ -161,6 +179,10 @@ class ZqIInputView : public ZqCView {
     bool Guarded(const char* method, int line, const std::function<void()>& body);
     std::string HandlerName(const std::string& method) const;
     const Setup& setup() const { return m_Setup; }
+    // The items of the table's rows as the controls hold them.
+    DataKeyMap GatherItems() const;
+    // A failed check: the box, then the focus on the item's row and its controls marked.
+    void ShowCheckError(const ErrorInfo& error);
 
     int m_Page = 0;
     int m_Index = -1;
@@ -171,8 +193,6 @@ class ZqIInputView : public ZqCView {
     void ShowPageControls(bool shown);
     void FillPage(const DataKeyMap& record);
     void ShowCommonLabels();
-    DataKeyMap GatherItems() const;
-    void ShowCheckError(const ErrorInfo& error);
     bool Confirm(int msgNo, std::vector<std::string> params);
 
     void OnBnClickedComplete();

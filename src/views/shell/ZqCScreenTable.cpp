@@ -8,6 +8,7 @@
 #include "views/insurance/ZqCE035_1PageView.h"
 #include "views/insurance/ZqCE035_2PageView.h"
 #include "views/loan_slip/ZqCE080View.h"
+#include "views/loan_slip/ZqCE090View.h"
 #include "views/main/ZqCA010KGCView.h"
 #include "views/main/ZqCA010KYOUSAI_KINView.h"
 #include "views/main/ZqCA010SH_KNHView.h"
@@ -20,6 +21,8 @@
 #include "views/pension_mutual/ZqCE100View.h"
 #include "views/pension_mutual/ZqCE110View.h"
 #include "views/shell/ZqCD010View.h"
+#include "views/trade_report/ZqCE070View.h"
+#include "views/trade_report/ZqCE075View.h"
 
 const std::vector<ZqCScreenRow>& ScreenTable() {
     // The screens of later families have no maker yet: they are not made, and switching to them
@@ -43,14 +46,14 @@ const std::vector<ZqCScreenRow>& ScreenTable() {
          []() -> ZqCView* { return new ZqCE060View; }},
         {135, 0xE907, 1204, "Sorvanta - 電子署名・データ保存：SD00D010", nullptr, true, false, -1,
          []() -> ZqCView* { return new ZqCD010View; }},
-        {158, 0xE908, 1610, "Sorvanta - 特定口座年間取引報告書 入力画面：SD00E070", nullptr, true, true, 1,
-         nullptr},
+        {158, 0xE908, ZqCE070View::kMarkerId, "Sorvanta - 特定口座年間取引報告書 入力画面：SD00E070", nullptr,
+         true, true, 1, []() -> ZqCView* { return new ZqCE070View; }},
         {101, 0xE909, ZqCE080View::kMarkerId, "Sorvanta - 年末残高等証明書内容作成：SD00E080", nullptr, true,
          true, 2, []() -> ZqCView* { return new ZqCE080View; }},
-        {2430, 0xE90A, 2444, "Sorvanta - 特定口座年間取引報告書 入力画面：SD00E075", nullptr, true, true, 1,
-         nullptr},
-        {2435, 0xE90D, 2752, "Sorvanta - 給与所得の源泉徴収票内容作成：SD00E090", nullptr, true, true, 3,
-         nullptr},
+        {2430, 0xE90A, ZqCE075View::kMarkerId, "Sorvanta - 特定口座年間取引報告書 入力画面：SD00E075",
+         nullptr, true, true, 1, []() -> ZqCView* { return new ZqCE075View; }},
+        {2435, 0xE90D, ZqCE090View::kMarkerId, "Sorvanta - 給与所得の源泉徴収票内容作成：SD00E090", nullptr,
+         true, true, 3, []() -> ZqCView* { return new ZqCE090View; }},
         {2441, 0xE90E, ZqCE100View::kMarkerId,
          "Sorvanta - 社会保険料（国民年金保険料等）控除証明書内容作成：SD00E100", nullptr, true, true, 4,
          []() -> ZqCView* { return new ZqCE100View; }},

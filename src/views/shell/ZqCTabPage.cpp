@@ -1,6 +1,7 @@
 #include "views/shell/ZqCTabPage.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <string>
 
 #include "platform/Messages.h"
@@ -19,6 +20,7 @@ ZqCTabPage::ZqCTabPage(int templateId, const char* className,
     build(controls);
     const std::string focusName = std::string(className) + "::OnSetFocusField";
     for (const PageItem& item : m_Items) {
+        if (item.control == 0) continue;
         const int mode = item.imeMode;
         onFocusIn(
             item.control, focusName.c_str(),
@@ -45,30 +47,35 @@ DATA_KEY ZqCTabPage::KeyOf(const PageItem& item, int column) const {
 
 void ZqCTabPage::SetItems(const DataKeyMap& record) {
     for (const PageItem& item : m_Items) {
-        const auto it = record.find(KeyOf(item, m_Column));
+        if (!ItemInUse(item)) continue;
+        const DATA_KEY key = KeyOf(item, m_Column);
+        const auto it = key == 0 ? record.end() : record.find(key);
         const std::string value = it == record.end() ? std::string() : it->second;
         if (item.kind == TEXT)
             setText(item.control, value);
         else
             LoadItem(item, value, record);
     }
+    ItemsLoaded(record);
 }
 
 DataKeyMap ZqCTabPage::GetItems() const {
     DataKeyMap items;
     for (const PageItem& item : m_Items) {
-        if (item.kind == TEXT)
-            items[KeyOf(item, m_Column)] = text(item.control);
-        else
+        if (!ItemInUse(item)) continue;
+        if (item.kind != TEXT)
             GatherItem(item, items);
+        else if (const DATA_KEY key = KeyOf(item, m_Column); key != 0)
+            items[key] = text(item.control);
     }
     return items;
 }
 
 std::pair<bool, int> ZqCTabPage::FindItem(DATA_KEY key) const {
+    if (key == 0) return {false, 0};
     for (const PageItem& item : m_Items)
         for (int column = 0; column < m_Columns; ++column)
-            if (KeyOf(item, column) == key) return {true, column};
+            if (ItemInUse(item) && KeyOf(item, column) == key) return {true, column};
     return {false, 0};
 }
 
@@ -76,11 +83,12 @@ void ZqCTabPage::FocusItem(DATA_KEY key) {
     ClearErrorControl();
     if (key == 0) return;
     for (const PageItem& item : m_Items) {
-        if (KeyOf(item, m_Column) != key) continue;
+        if (!ItemInUse(item) || KeyOf(item, m_Column) != key) continue;
+        m_ErrorControl = MarkedControl(item);
+        if (m_ErrorControl == 0) return;
         // A disabled field cannot take the focus, but it is still marked.
-        m_ErrorControl = item.control;
-        setErrorMark(item.control, true);
-        setFocusTo(item.control);
+        setErrorMark(m_ErrorControl, true);
+        setFocusTo(m_ErrorControl);
         return;
     }
 }
@@ -102,7 +110,13 @@ void ZqCTabPage::ShowTabPage(bool shown) {
                 focused->clearFocus();
         }
     }
+    if (shown) FitToFields();
     setVisible(shown);
+}
+
+void ZqCTabPage::FitToFields() {
+    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+    setMinimumSize(sizeHint());
 }
 
 void ZqCTabPage::EnterPage() {
@@ -138,7 +152,8 @@ bool ZqCTabPage::OnKey(int qtKey, Qt::KeyboardModifiers modifiers, int controlId
     }
     if (qtKey == Qt::Key_Tab) {
         if (controlId != LastField()) return false;
-        platform::postMessage(m_pOwner, m_NotifyMessage, static_cast<platform::WPARAM>(m_TemplateId), 0);
+        platform::postMessage(m_pOwner, m_NotifyMessage, static_cast<platform::WPARAM>(m_TemplateId),
+                              TabOutParam());
         return true;
     }
     // Enter and Esc belong to no dialog here.

@@ -5,13 +5,17 @@
 //
 // A page may show one of several columns of the same fields (the n-th transfer, the n-th dependant):
 // a row's key in column c is its key in column 0 plus the page's stride times c, unless the page
-// computes its keys itself (KeyOf).
+// computes its keys itself (KeyOf). A key of 0 marks a row that the column lacks: such a row is
+// never found nor marked, and a text row of it is blanked when filled and left out when collected.
+// A row without a control (0) is an item the page derives from its other fields: it is found but
+// marks nothing.
 //
 // Keys shared by every page: Shift+Tab in the first field gives the focus to the tab bar above; Tab
-// in the last field posts the owner its notice (wParam the page's template id, lParam 0) and leaves
-// the focus where it is, so that the screen moves it on; Enter and Esc do nothing (a page is no
-// dialog); each field sets its input mode when it takes the focus; a page being hidden gives up the
-// focus, and the next entry from its tab bar starts again at its first field.
+// in the last field posts the owner its notice (wParam the page's template id, lParam 0 unless the
+// page says otherwise) and leaves the focus where it is, so that the screen moves it on; Enter and
+// Esc do nothing (a page is no dialog); each field sets its input mode when it takes the focus; a
+// page being hidden gives up the focus, and the next entry from its tab bar starts again at its
+// first field.
 #include <utility>
 #include <vector>
 
@@ -55,15 +59,20 @@ class ZqCTabPage : public platform::Form {
     void SetItems(const DataKeyMap& record);
     // Every key of the shown column, entered or not.
     DataKeyMap GetItems() const;
-    // Whether some column holds `key`, and which (the first in row order, then column order).
+    // Whether some column holds `key`, and which (the first in row order, then column order); 0 is
+    // no item.
     std::pair<bool, int> FindItem(DATA_KEY key) const;
     // Clears the mark; then, for a key of the shown column, marks its field yellow and focuses it.
     void FocusItem(DATA_KEY key);
     void ClearErrorControl();
     int ErrorControl() const { return m_ErrorControl; }
 
-    // Shows or hides the page; a page being hidden gives up the focus first.
+    // Shows or hides the page; a page being hidden gives up the focus first, a page being shown is
+    // fitted to its fields.
     virtual void ShowTabPage(bool shown);
+    // Makes the page as large as the fields it shows, so that the screen scrolls, never the page. A
+    // page that shows or hides fields calls it again: the sizes of its rows are stale until then.
+    void FitToFields();
     // Tab from the tab bar: the field the page was left in while shown, else its first field.
     void EnterPage();
 
@@ -74,11 +83,20 @@ class ZqCTabPage : public platform::Form {
   protected:
     // The key of `item` in `column`; by default its key in column 0 plus stride times column.
     virtual DATA_KEY KeyOf(const PageItem& item, int column) const;
+    // Whether a row takes part in the item operations now: a page whose mode swaps one field for
+    // another keeps both rows and leaves out the one not asked.
+    virtual bool ItemInUse(const PageItem&) const { return true; }
     // Rows of a kind other than TEXT. LoadItem gets the record's text ("" when absent).
     virtual void LoadItem(const PageItem&, const std::string&, const DataKeyMap&) {}
     virtual void GatherItem(const PageItem&, DataKeyMap&) const {}
+    // After SetItems has filled every row: fields the page derives from others are set here.
+    virtual void ItemsLoaded(const DataKeyMap&) {}
+    // The control FocusItem marks for a failed row; 0 when no field of the page shows its error.
+    virtual int MarkedControl(const PageItem& item) const { return item.control; }
     virtual int FirstField() const { return m_First; }
     virtual int LastField() const { return m_Last; }
+    // The lParam of the notice of Tab out of the last field.
+    virtual platform::LPARAM TabOutParam() const { return 0; }
     const char* ClassName() const { return m_ClassName; }
 
   private:

@@ -172,4 +172,99 @@ TEST_F(ZqCTabPageTest, AHiddenPageGivesUpTheFocusAndIsEnteredAgainAtItsFirstFiel
     EXPECT_EQ(page->focusedId(), COUNT);
 }
 
+// One item asked by either of two fields, as its mode says; the notice carries the mode.
+class SwappingPage : public ZqCTabPage {
+  public:
+    SwappingPage()
+        : ZqCTabPage(kTemplate, "SwappingPage",
+                     {{NAME, ControlKind::Edit, "", 20},
+                      {MARK, ControlKind::CheckBox, "印"},
+                      {NOTE, ControlKind::Edit, "", 20}},
+                     {{NAME, TEXT, 100}, {MARK, CHECK, 101}, {NOTE, TEXT, 101}}, NAME, NOTE) {}
+    int mode = 0;
+
+  protected:
+    bool ItemInUse(const PageItem& item) const override { return item.control != (mode ? MARK : NOTE); }
+    void LoadItem(const PageItem& item, const std::string& value, const DataKeyMap&) override {
+        setChecked(item.control, value == "1");
+    }
+    void GatherItem(const PageItem& item, DataKeyMap& items) const override {
+        items[item.key] = isChecked(item.control) ? "1" : "2";
+    }
+    platform::LPARAM TabOutParam() const override { return mode + 7; }
+};
+
+TEST_F(ZqCTabPageTest, OnlyTheRowsInUseMoveAndTheNoticeCarriesThePagesParameter) {
+    SwappingPage swapping;
+    swapping.setParent(&screen);
+    swapping.SetOwner(&screen, screen.control(TABS));
+    ZqCTabPage::ShowOnly(screen, TABS, {page, &swapping}, 1);
+    for (int mode : {0, 1}) {
+        swapping.mode = mode;
+        swapping.setText(NOTE, "");
+        swapping.setChecked(MARK, false);
+        swapping.SetItems({{100, "a"}, {101, "1"}});
+        // Mode 0 asks 101 by the check box, mode 1 by the text field; the other is left alone.
+        EXPECT_EQ(swapping.isChecked(MARK), mode == 0) << mode;
+        EXPECT_EQ(swapping.text(NOTE), mode == 0 ? "" : "1") << mode;
+        EXPECT_EQ(swapping.GetItems(), (DataKeyMap{{100, "a"}, {101, "1"}})) << mode;
+        swapping.FocusItem(101);
+        EXPECT_EQ(swapping.ErrorControl(), mode == 0 ? MARK : NOTE) << mode;
+        EXPECT_EQ(swapping.FindItem(101), std::make_pair(true, 0)) << mode;
+    }
+    swapping.setFocusTo(NOTE);
+    FormTesting::key(swapping, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.notices.empty(); }, 2000));
+    EXPECT_EQ(screen.notices[0].lParam, 8);
+}
+
+// Two columns where the second lacks the note, a count derived from the name (no control of its
+// own), and a mark that no error names.
+class ColumnsPage : public ZqCTabPage {
+  public:
+    ColumnsPage()
+        : ZqCTabPage(kTemplate, "ColumnsPage",
+                     {{NAME, ControlKind::Edit, "", 20},
+                      {MARK, ControlKind::CheckBox, "印"},
+                      {NOTE, ControlKind::Edit, "", 20}},
+                     {{NAME, TEXT, 100}, {0, LIST, 101}, {MARK, CHECK, 102}, {NOTE, TEXT, 103}}, NAME, NOTE,
+                     2, 10) {}
+    int loaded = 0;
+
+  protected:
+    DATA_KEY KeyOf(const PageItem& item, int column) const override {
+        return item.control == NOTE && column == 1 ? 0 : ZqCTabPage::KeyOf(item, column);
+    }
+    void GatherItem(const PageItem& item, DataKeyMap& items) const override {
+        if (item.kind == LIST) items[KeyOf(item, Column())] = std::to_string(text(NAME).size());
+    }
+    void ItemsLoaded(const DataKeyMap&) override { ++loaded; }
+    int MarkedControl(const PageItem& item) const override { return item.control == MARK ? 0 : item.control; }
+};
+
+TEST_F(ZqCTabPageTest, ALackingCellADerivedItemAndAnUnmarkedRow) {
+    ColumnsPage columns;
+    columns.setParent(&screen);
+    ZqCTabPage::ShowOnly(screen, TABS, {page, &columns}, 1);
+    columns.SetColumn(1);
+    columns.setText(NOTE, "old");
+    columns.SetItems({{110, "abc"}, {113, "x"}, {0, "y"}});
+    // The lacking note is blanked, left out of the items and never found; 0 is no item.
+    EXPECT_EQ(columns.text(NOTE), "");
+    EXPECT_EQ(columns.loaded, 1);
+    EXPECT_EQ(columns.GetItems(), (DataKeyMap{{110, "abc"}, {111, "3"}}));
+    EXPECT_EQ(columns.FindItem(113).first, false);
+    EXPECT_EQ(columns.FindItem(103), std::make_pair(true, 0));
+    EXPECT_EQ(columns.FindItem(0).first, false);
+    // The derived count and the mark are found, but no field is marked for them.
+    EXPECT_EQ(columns.FindItem(111), std::make_pair(true, 1));
+    columns.FocusItem(110);
+    for (DATA_KEY key : {111, 112}) {
+        columns.FocusItem(key);
+        EXPECT_EQ(columns.ErrorControl(), 0) << key;
+        EXPECT_FALSE(columns.hasErrorMark(NAME)) << key;
+        EXPECT_FALSE(columns.hasErrorMark(MARK)) << key;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+#include "views/trade_report/ZqCTradeTabGroup.h"
+
+#include "platform/Form.h"
+#include "views/shell/ZqCTabPage.h"
+
+ZqCTradeTabGroup::ZqCTradeTabGroup(int tabBar, Family family)
+    : m_TabBar(tabBar), m_Family(std::move(family)) {}
+
+void ZqCTradeTabGroup::Create(platform::Form& screen) {
+    if (!m_Pages.empty()) return;
+    m_pScreen = &screen;
+    QWidget* bar = screen.control(m_TabBar);
+    for (int i = 0; i < m_Family.count; ++i) {
+        ZqCTabPage* page = m_Family.make(i);
+        // Hidden under the bar until its tab is chosen; the bar's holder owns it from now on.
+        page->setParent(bar->parentWidget());
+        page->hide();
+        // The page stands whole below its bar: the screen scrolls, not the page.
+        page->setMinimumSize(page->sizeHint());
+        screen.addTab(m_TabBar, m_Family.caption(i));
+        page->SetOwner(&screen, bar);
+        m_Pages.push_back(page);
+    }
+    Select(0);
+}
+
+int ZqCTradeTabGroup::TemplateId() const {
+    return m_Pages.empty() ? 0 : m_Pages.front()->TemplateId();
+}
+
+const std::string& ZqCTradeTabGroup::ErrorPrefix(int index) const {
+    return m_Family.errorPrefixes.at(static_cast<std::size_t>(index));
+}
+
+void ZqCTradeTabGroup::Reset() {
+    ClearMarks();
+    m_pScreen->setCurrentTab(m_TabBar, 0);
+}
+
+void ZqCTradeTabGroup::Fill(const DataKeyMap& record) {
+    for (ZqCTabPage* page : m_Pages) page->SetItems(record);
+    Select(0);
+}
+
+void ZqCTradeTabGroup::Collect(DataKeyMap& items) const {
+    for (const ZqCTabPage* page : m_Pages)
+        for (auto& [key, value] : page->GetItems()) items[key] = value;
+}
+
+void ZqCTradeTabGroup::ClearMarks() {
+    for (ZqCTabPage* page : m_Pages) page->ClearErrorControl();
+}
+
+std::optional<int> ZqCTradeTabGroup::Find(DATA_KEY key) const {
+    // Every page of a family knows the keys of all its pages.
+    if (m_Pages.empty()) return std::nullopt;
+    const auto [found, index] = m_Pages.front()->FindItem(key);
+    return found ? std::optional<int>(index) : std::nullopt;
+}
+
+void ZqCTradeTabGroup::Select(int index) {
+    m_pScreen->setCurrentTab(m_TabBar, index);
+    ZqCTabPage::ShowOnly(*m_pScreen, m_TabBar, m_Pages, index);
+}
+
+void ZqCTradeTabGroup::ShowChosen() {
+    ZqCTabPage::ShowOnly(*m_pScreen, m_TabBar, m_Pages, m_pScreen->currentTab(m_TabBar));
+}
+
+void ZqCTradeTabGroup::Enter() {
+    const int chosen = m_pScreen->currentTab(m_TabBar);
+    if (chosen >= 0 && chosen < Count()) Page(chosen).EnterPage();
+}
+
+void ZqCTradeTabGroup::ApplyInputState(const std::vector<int>& flags) {
+    if (!m_Family.applyInputState) return;
+    for (ZqCTabPage* page : m_Pages) m_Family.applyInputState(*page, flags);
+}

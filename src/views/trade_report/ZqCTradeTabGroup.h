@@ -1,0 +1,63 @@
+#pragma once
+// One tab bar of the trade-report input screen with its pages (the transfers, the dividend
+// deliveries or the dividend amounts): the pages are made once under the bar, filled from a page's
+// record, collected back into it, asked which page holds an item, and shown one at a time. The screen
+// speaks report item keys only; which field stands for a key is each page's business.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "utility/DataKeyMap.h"
+
+namespace platform {
+class Form;
+}
+class ZqCTabPage;
+
+class ZqCTradeTabGroup {
+  public:
+    // What an edition says of one tab bar's pages.
+    struct Family {
+        int count;
+        std::function<ZqCTabPage*(int pageIndex)> make;
+        const char* (*caption)(int pageIndex);  // UTF-8 tab label
+        // The pages' own share of the account rules; empty for pages that follow none.
+        std::function<void(ZqCTabPage&, const std::vector<int>& flags)> applyInputState;
+        std::vector<std::string> errorPrefixes;  // UTF-8, by page: what an error box on it starts with
+    };
+
+    ZqCTradeTabGroup(int tabBar, Family family);
+
+    // Makes the pages under the bar of `screen`, once: later calls keep them.
+    void Create(platform::Form& screen);
+    int TabBar() const { return m_TabBar; }
+    // The pages' template id; 0 before they are made.
+    int TemplateId() const;
+    int Count() const { return static_cast<int>(m_Pages.size()); }
+    ZqCTabPage& Page(int index) const { return *m_Pages.at(static_cast<std::size_t>(index)); }
+    const std::string& ErrorPrefix(int index) const;
+
+    // No page marked, the first tab chosen.
+    void Reset();
+    // Every page takes its items from `record`; the first page is shown.
+    void Fill(const DataKeyMap& record);
+    // Every page's items into `items`, replacing what they hold.
+    void Collect(DataKeyMap& items) const;
+    void ClearMarks();
+    // The page that holds `key`, if one does.
+    std::optional<int> Find(DATA_KEY key) const;
+    // Chooses tab `index` and shows its page alone.
+    void Select(int index);
+    // Shows the page of the tab the user chose.
+    void ShowChosen();
+    // Tab from the bar: into the chosen page (no page chosen: nowhere).
+    void Enter();
+    void ApplyInputState(const std::vector<int>& flags);
+
+  private:
+    int m_TabBar;
+    Family m_Family;
+    platform::Form* m_pScreen = nullptr;
+    std::vector<ZqCTabPage*> m_Pages;  // owned by the bar's parent widget
+};
