@@ -1,5 +1,7 @@
 #include "views/trade_report/ZqCTradeTabGroup.h"
 
+#include <algorithm>
+
 #include "platform/Form.h"
 #include "views/shell/ZqCTabPage.h"
 
@@ -21,6 +23,10 @@ void ZqCTradeTabGroup::Create(platform::Form& screen) {
         page->SetOwner(&screen, bar);
         m_Pages.push_back(page);
     }
+    // The bar's holder is as wide as its widest page, so that no column is cut off at the bar's edge.
+    QWidget* holder = bar->parentWidget();
+    for (const ZqCTabPage* page : m_Pages)
+        holder->setMinimumWidth(std::max(holder->minimumWidth(), page->minimumWidth()));
     Select(0);
 }
 
@@ -43,8 +49,13 @@ void ZqCTradeTabGroup::Fill(const DataKeyMap& record) {
 }
 
 void ZqCTradeTabGroup::Collect(DataKeyMap& items) const {
-    for (const ZqCTabPage* page : m_Pages)
-        for (auto& [key, value] : page->GetItems()) items[key] = value;
+    for (int index = 0; index < Count(); ++index) {
+        if (m_Family.block) {
+            const auto [first, size] = m_Family.block(index);
+            for (DATA_KEY key = first; key < first + size; ++key) items[key].clear();
+        }
+        for (auto& [key, value] : Page(index).GetItems()) items[key] = value;
+    }
 }
 
 void ZqCTradeTabGroup::ClearMarks() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "utility/DataKeyMap.h"
@@ -25,6 +26,9 @@ class ZqCTradeTabGroup {
         // The pages' own share of the account rules; empty for pages that follow none.
         std::function<void(ZqCTabPage&, const std::vector<int>& flags)> applyInputState;
         std::vector<std::string> errorPrefixes;  // UTF-8, by page: what an error box on it starts with
+        // The block of report keys a page stands for (first key, count), stored whole: a key of it that
+        // no field writes is stored empty. Empty where a page stores its own keys only.
+        std::function<std::pair<DATA_KEY, int>(int pageIndex)> block;
     };
 
     ZqCTradeTabGroup(int tabBar, Family family);
@@ -42,7 +46,7 @@ class ZqCTradeTabGroup {
     void Reset();
     // Every page takes its items from `record`; the first page is shown.
     void Fill(const DataKeyMap& record);
-    // Every page's items into `items`, replacing what they hold.
+    // Every page's items (and its block) into `items`, replacing what they hold.
     void Collect(DataKeyMap& items) const;
     void ClearMarks();
     // The page that holds `key`, if one does.

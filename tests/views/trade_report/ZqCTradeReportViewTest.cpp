@@ -2,7 +2,8 @@
 // pages: a stored report shown and completed again, a new report, the header from the main screen's
 // items, the account rules that switch and empty the amounts, the differences and totals, where a
 // failed check is shown, the second page and what the pages share, Tab between the screen and its
-// pages, deleting, and renderings of every tab page.
+// pages, deleting, the page limit, going back, the delivery pages' whole key blocks, and renderings of
+// every tab page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -345,6 +346,15 @@ TEST_P(TradeReportScreenTest, AFailedCheckIsShownOnTheScreensRowOrOnItsTabPage) 
          2,
          "譲渡の対価の支払状況③",
          {}},
+        {"tax paid on a dividend page",
+         [](TradeReportScreenTest& t) {
+             ZqCTabPage& page = t.Page(2, 1);
+             page.setText(FieldOf(page, 631), "");
+         },
+         2,
+         1,
+         "源泉徴収税額(所得税)",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,6 +560,92 @@ TEST_P(TradeReportScreenTest, DeletingShowsThePageThatTookItsPlaceOrANewFirstPag
     EXPECT_TRUE(v.isEnabled(ids().name));
 }
 
+TEST_P(TradeReportScreenTest, TheAddButtonStopsAtFiftyPages) {
+    open(std::vector<DataKeyMap>(49, report()));
+    ZqCTradeReportView& v = screen();
+    EXPECT_EQ(text8(v, ids().pageTop), "1/49");
+    EXPECT_TRUE(v.isEnabled(ids().add));
+    FormTesting::click(v, ids().add);
+    const auto boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    ASSERT_EQ(ctrl().getDeduclListCount(), 50);
+    EXPECT_EQ(text8(v, ids().pageTop), "2/50");
+    EXPECT_FALSE(v.isEnabled(ids().add));
+    FormTesting::choose(v, ids().pageTop, 0);
+    ASSERT_EQ(v.GetPage(), 1);
+    EXPECT_FALSE(v.isEnabled(ids().add));
+}
+
+TEST_P(TradeReportScreenTest, GoingBackUndoesTheVisitAndDropsAContractorLeftWithoutReports) {
+    struct Case {
+        const char* name;
+        bool stored;  // the contractor had a report before the visit
+        int answer;
+        int contractorsLeft;  // of those there were
+        int screen;
+    };
+    const Case cases[] = {
+        {"declined", true, platform::IDNO, 0, GetParam().screenId},
+        {"stored report", true, platform::IDYES, 0, 154},
+        {"new contractor", false, platform::IDYES, -1, 154},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            open({report()});
+        else
+            open();
+        ZqCTradeReportView& v = screen();
+        if (c.stored) {
+            // A second page agreed to: the first one stored with its new remarks.
+            type(v, ids().remarks, "変更");
+            platform::MessageBoxScript::start({platform::IDYES});
+            FormTesting::click(v, ids().add);
+            ASSERT_EQ(boxesShown().size(), 1u);
+            ASSERT_EQ(ctrl().getDeduclListCount(), 2);
+        }
+        const int contractors = ctrl().getContractorCount();
+        platform::MessageBoxScript::start({c.answer});
+        FormTesting::click(v, ids().back);
+        const auto boxes = boxesShown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, message8(42));
+        EXPECT_EQ(activeScreen(), c.screen);
+        EXPECT_EQ(ctrl().getContractorCount(), contractors + c.contractorsLeft);
+        if (c.stored) {
+            EXPECT_EQ(ctrl().getDeduclListCount(), c.answer == platform::IDYES ? 1 : 2);
+        }
+        if (c.stored && c.answer == platform::IDYES) {
+            EXPECT_EQ(stored(0), report());
+        }
+        if (activeScreen() != 154) {
+            platform::MessageBoxScript::start({platform::IDYES});
+            FormTesting::click(v, ids().back);
+            boxesShown();
+        }
+    }
+}
+
+TEST_P(TradeReportScreenTest, ACompletedPageStoresTheWholeBlockOfEveryDeliveryPage) {
+    // The first edition's delivery pages have no field for their last two keys (the second edition's
+    // listed-share deduction): they are stored empty like the second edition's fields left empty.
+    DataKeyMap page = report();
+    for (DATA_KEY key = 538; key <= 602; key += 21) {
+        page.erase(key);
+        page.erase(key + 1);
+    }
+    open({page});
+    FormTesting::click(screen(), ids().complete);
+    const auto boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    const DataKeyMap again = stored(0);
+    for (DATA_KEY key = 538; key <= 602; key += 21)
+        for (DATA_KEY blank : {key, key + 1}) {
+            ASSERT_TRUE(again.count(blank)) << blank;
+            EXPECT_EQ(again.at(blank), "") << blank;
+        }
+}
+
 TEST_P(TradeReportScreenTest, RendersEveryTabPage) {
     open({report()});
     // A screen of its own, at its natural size.
@@ -567,6 +663,12 @@ TEST_P(TradeReportScreenTest, RendersEveryTabPage) {
         for (int group = 0; group < 3; ++group)
             if (tab < alone->Tabs(group).Count()) alone->Tabs(group).Select(tab);
         render(*alone, code + "_tab" + std::to_string(tab + 1) + ".png");
+        // Each page shown whole under its bar, never cut at the bar's edge.
+        for (int group = 0; group < 3; ++group) {
+            const ZqCTabPage& page = alone->Tabs(group).Page(alone->currentTab(alone->Tabs(group).TabBar()));
+            EXPECT_TRUE(page.parentWidget()->rect().contains(page.geometry())) << group << " " << tab;
+            EXPECT_GE(page.width(), page.sizeHint().width()) << group << " " << tab;
+        }
     }
 }
 
