@@ -1,6 +1,7 @@
 #include "views/insurance/ZqIInputView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "controller/ZqCRezodeCtrl.h"
@@ -206,13 +207,21 @@ void ZqIInputView::FillPage(const DataKeyMap& record) {
                                    (m_Setup.check.exact ? it->second == "1" : std::stoi(it->second) == 1));
                 break;
             case INPUTKIND_LIST:
-                setCurrentIndex(id, it == record.end() ? 0 : std::stoi(it->second));
+                setCurrentIndex(id, it == record.end() ? 0 : StoredListIndex(id, it->second));
                 break;
             default:
                 if (it != record.end()) LoadItem(row, it->second);
                 break;
         }
     }
+}
+
+int ZqIInputView::StoredListIndex(int id, const std::string& stored) const {
+    if (!m_Setup.list.unknownIsBlank) return std::stoi(stored);
+    int index = 0;
+    const char* end = stored.data() + stored.size();
+    const auto [last, error] = std::from_chars(stored.data(), end, index);
+    return error == std::errc() && last == end && index >= 0 && index < itemCount(id) ? index : 0;
 }
 
 void ZqIInputView::ShowCommonLabels() {

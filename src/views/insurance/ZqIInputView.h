@@ -77,6 +77,12 @@ class ZqIInputView : public ZqCView {
         const char* off = "0";
         bool exact = false;
     };
+    // How a list's stored index is loaded: a text that is no number ends the display through the
+    // catch-all, unless `unknownIsBlank`, which selects the blank entry for it and for an index the
+    // list lacks.
+    struct ListCodec {
+        bool unknownIsBlank = false;
+    };
     struct Setup {
         int screenId;
         int markerId;
@@ -97,6 +103,7 @@ class ZqIInputView : public ZqCView {
                              // 0 where the contractor's name is an item of the contractor itself
         int focus;           // the control that has the focus after every page display
         CheckCodec check;
+        ListCodec list;
         // A store or commit that failed after a passed check is shown as the system error: for a
         // controller whose commit only records its failures in the trace.
         bool showStoreFailure = false;
@@ -192,6 +199,8 @@ class ZqIInputView : public ZqCView {
     bool CanAdd(int count) const;
     void ShowPageControls(bool shown);
     void FillPage(const DataKeyMap& record);
+    // The entry a list shows for its stored text, by the Setup's ListCodec.
+    int StoredListIndex(int id, const std::string& stored) const;
     void ShowCommonLabels();
     bool Confirm(int msgNo, std::vector<std::string> params);
 

@@ -366,6 +366,8 @@ ZqIInputView::Setup screenSetup() {
     // The borrower's name is an item of the contractor, stored with it.
     s.contractorName = 0;
     s.focus = IDC_ADDRESS;
+    // A breakdown stored as no entry of the list shows the blank entry, not the system error.
+    s.list.unknownIsBlank = true;
     return s;
 }
 

@@ -521,7 +521,6 @@ void ZqCE090View::SetupTabPages() {
     m_DependantPage->SetMode(ZqCE090FormEdition::Of(m_FormVersion).dependantMode);
     m_Under16Page->SetMode(ZqCE090_2Dlg::UNDER16);
     for (ZqCTabPage* page : AmountPages()) page->FitToFields();
-    for (ZqCTabPage* page : {m_DependantPage, m_Under16Page}) page->FitToFields();
 }
 
 void ZqCE090View::ShowAmountsTabPage(int tab) {
@@ -669,7 +668,8 @@ platform::LRESULT ZqCE090View::OnFocusControlMessage(platform::WPARAM templateId
         case ZqCE090_1_1Dlg::kTemplateId:
         case ZqCE090_1_2Dlg::kTemplateId:
         case ZqCE090_1_3Dlg::kTemplateId:
-            setFocusTo(IDC_SPOUSE_KANA);
+            // The amount pages have no mode: a notice with one comes from no page of ours.
+            if (mode == 0) setFocusTo(IDC_SPOUSE_KANA);
             break;
         case ZqCE090_2Dlg::kTemplateId:
             if (mode == ZqCE090_2Dlg::DEPENDANT_CHECK || mode == ZqCE090_2Dlg::DEPENDANT_CLASS)

@@ -105,10 +105,12 @@ void ZqCE090_2Dlg::SetDependantMode(int mode) {
         clearList(IDC_CLASS_LIST);
         for (const DependantClass& c : DependantClassTable()) insertItem(IDC_CLASS_LIST, -1, c.text);
         setCurrentIndex(IDC_CLASS_LIST, platform::NoSelection);
-        return;
+    } else {
+        const ModeRow* row = modeRow(m_Mode);
+        setCaption(IDC_CLASS_CHECK, row ? row->checkCaption : kAbroadCaption);
     }
-    const ModeRow* row = modeRow(m_Mode);
-    setCaption(IDC_CLASS_CHECK, row ? row->checkCaption : kAbroadCaption);
+    // The list is taller than the check box it stands in for.
+    FitToFields();
 }
 
 void ZqCE090_2Dlg::FocusErrorItem(const ErrorInfo& error) {

@@ -1,6 +1,8 @@
 #include "views/loan_slip/SlipPageTestSupport.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -51,8 +53,17 @@ int SlipPageTest::TabFrom(ZqCTabPage& page, int from, bool backwards) {
 void SlipPageTest::Render(const std::string& name) {
     const std::filesystem::path folder = shell_testing::ScreensFolder();
     std::filesystem::create_directories(folder);
+    // A page fitted to its fields a moment ago has yet to be laid out in the host: the host's size
+    // is taken after that, else the picture cuts the page off and shows scroll bars.
+    QApplication::processEvents();
     host.resize(host.sizeHint());
+    QApplication::processEvents();
     EXPECT_TRUE(platform::FormTesting::renderToPng(host, folder / name));
+    // Nothing cut off: neither the host nor a page under its bars needs to scroll.
+    for (const QScrollArea* area : host.findChildren<QScrollArea*>()) {
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << name;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << name;
+    }
 }
 
 }  // namespace slip_pages

@@ -396,6 +396,57 @@ TEST_F(ZqCE080ViewTest, ThePageIsStoredAndShownAgainByItsCodecs) {
     EXPECT_EQ(v.text(DEBTOR1), "");
 }
 
+TEST_F(ZqCE080ViewTest, ABreakdownStoredAsNoIndexOfItsListShowsBlank) {
+    for (const char* stored : {"x", "7", "-1", ""}) {
+        SCOPED_TRACE(std::string("\"") + stored + "\"");
+        vc().ResetViews();
+        openStored(1);
+        ZqCE080View& v = screen();
+        ASSERT_EQ(v.currentIndex(BREAKDOWN), 1);
+        ASSERT_TRUE(ctrl().updateDeduclListData(0, {{703, stored}}));
+        vc().SwitchView(101, 154, 0);
+        EXPECT_TRUE(boxesShown().empty());
+        EXPECT_EQ(v.currentIndex(BREAKDOWN), 0);
+        // The rest of the page is shown all the same.
+        EXPECT_EQ(text8(v, BALANCE), "1001");
+        EXPECT_TRUE(v.isEnabled(NAME));
+        // Completed as it shows: the blank entry, which the check asks for.
+        FormTesting::click(v, COMPLETE);
+        const auto boxes = boxesShown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, message8(9, {"住宅借入金等の内訳"}));
+        EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{BREAKDOWN});
+    }
+}
+
+TEST_F(ZqCE080ViewTest, OnlyTheOtherItemsFieldTakesLineBreaksStoredAsCrLf) {
+    openNew();
+    activate();
+    ZqCE080View& v = screen();
+    typeCertificate("山田太郎", "30000000");
+    for (int id : {OTHER, ADDRESS, NAME}) {
+        SCOPED_TRACE(id);
+        v.setFocusTo(id);
+        ASSERT_TRUE(focusIs(id));
+        FormTesting::key(v, Qt::Key_End, Qt::ControlModifier);
+        FormTesting::key(v, Qt::Key_Return);
+    }
+    EXPECT_EQ(text8(v, OTHER), "\r\n");
+    EXPECT_EQ(text8(v, ADDRESS), "東京都港区芝公園１－１");
+    EXPECT_EQ(text8(v, NAME), "山田太郎");
+    type(v, OTHER, "借換");
+    v.setFocusTo(OTHER);
+    FormTesting::key(v, Qt::Key_End, Qt::ControlModifier);
+    FormTesting::key(v, Qt::Key_Return);
+    QTest::keyClicks(v.control(OTHER), "2");
+    FormTesting::click(v, ADD);
+    auto boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    EXPECT_EQ(activeScreen(), 101);
+    EXPECT_EQ(stored(0)[746], Mb("借換\r\n2"));
+    EXPECT_EQ(stored(0)[701], Mb("東京都港区芝公園１－１"));
+}
+
 TEST_F(ZqCE080ViewTest, TheContractorsItemsAreTypedOnPageOneAndShownOnEveryPage) {
     openStored(3);
     ZqCE080View& v = screen();

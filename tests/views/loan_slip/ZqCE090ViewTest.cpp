@@ -11,6 +11,7 @@
 #include "module/ZqCXMLConverterKGC.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "platform/Messages.h"
 #include "views/loan_slip/ZqCE090_1_1Dlg.h"
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
@@ -557,6 +558,61 @@ TEST_F(ZqCE090ViewTest, AFailedCheckIsShownWhereItsItemStands) {
             EXPECT_TRUE(focusIs(v, c.tabBar));
         }
     }
+}
+
+TEST_F(ZqCE090ViewTest, APagesNoticeOfTabOutMovesTheFocusByTemplateAndMode) {
+    open("5", "6");
+    activate();
+    ZqCE090View& v = screen();
+    const struct {
+        platform::WPARAM templateId;
+        platform::LPARAM mode;
+        int focus;  // ADDRESS: the focus stays where it was
+    } cases[] = {
+        {489, 0, SPOUSE_KANA},   {2436, 0, SPOUSE_KANA}, {2437, 0, SPOUSE_KANA}, {2438, 1, UNDER16_TABS},
+        {2438, 3, UNDER16_TABS}, {2438, 2, MINOR},       {489, 1, ADDRESS},      {2436, 2, ADDRESS},
+        {2437, 3, ADDRESS},      {2438, 0, ADDRESS},     {2438, 4, ADDRESS},     {2435, 0, ADDRESS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templateId) + "/" + std::to_string(c.mode));
+        v.setFocusTo(ADDRESS);
+        ASSERT_TRUE(focusIs(v, ADDRESS));
+        platform::sendMessage(&v, ZqCTabPage::WM_FOCUS_CONTROL, c.templateId, c.mode);
+        EXPECT_TRUE(focusIs(v, c.focus)) << v.focusedId();
+    }
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+TEST_F(ZqCE090ViewTest, EachSlipIsShownFromTheFirstTabsWithItsOwnDependants) {
+    ctrl().setCommonData(Common("5", "6"));
+    fillSlips(2);
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = i == 0 ? "イチ" : "ニ";
+        ASSERT_TRUE(ctrl().updateDeduclListData(i, {{827, Mb(name)}, {842, Mb(name)}}));
+    }
+    vc().SwitchView(ZqCE090View::kScreenId, 2434, 0);
+    ASSERT_EQ(activeScreen(), ZqCE090View::kScreenId);
+    ZqCE090View& v = screen();
+    // The third dependant of both bars and the last amount page shown, then the next slip: every bar
+    // is back on its first tab, and nothing of the dependant shown before reaches the next slip's.
+    chooseTab(DEPENDANT_TABS, 2);
+    chooseTab(UNDER16_TABS, 2);
+    chooseTab(AMOUNT_TABS, 2);
+    ASSERT_EQ(text8(v.DependantPage(), DEP_KANA), "イチ");
+    FormTesting::click(v, NEXT_TOP);
+    auto boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    ASSERT_EQ(v.GetPage(), 2);
+    for (int bar : {int(AMOUNT_TABS), int(DEPENDANT_TABS), int(UNDER16_TABS)})
+        EXPECT_EQ(v.currentTab(bar), 0);
+    EXPECT_TRUE(v.AmountsPage().isVisible());
+    for (ZqCE090_2Dlg* page : {&v.DependantPage(), &v.Under16Page()}) EXPECT_EQ(page->Column(), 0);
+    chooseTab(DEPENDANT_TABS, 2);
+    chooseTab(UNDER16_TABS, 2);
+    EXPECT_EQ(text8(v.DependantPage(), DEP_KANA), "ニ");
+    EXPECT_EQ(text8(v.Under16Page(), DEP_KANA), "ニ");
+    EXPECT_EQ(shell_test::U8(stored(0)[827]), "イチ");
+    EXPECT_EQ(shell_test::U8(stored(1)[827]), "ニ");
 }
 
 }  // namespace
