@@ -63,4 +63,15 @@ inline double OpensslRsa2048SignsPerSecond() {
     return 0;
 }
 
+// The reference taken before and after the measured work, and their mean: a machine whose load
+// changes during the run moves both sides of the ratio alike.
+struct OpensslReference {
+    double before = OpensslRsa2048SignsPerSecond();
+    double after = 0;
+    double mean() {
+        after = OpensslRsa2048SignsPerSecond();
+        return before > 0 && after > 0 ? (before + after) / 2 : 0;
+    }
+};
+
 }  // namespace signing_bench

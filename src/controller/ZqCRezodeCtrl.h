@@ -47,13 +47,13 @@ struct ContractorListEntry {
 
 // One delivery file of a save run.
 struct SignItem {
-    std::u16string xml;      // unsigned certificate XML, converted once for the reader and the signer
+    // The unsigned certificate XML as the data model holds it; the signer is handed it in UTF-8,
+    // parses it once and takes the root element's id from it.
+    std::string xml;
     std::string resultCol1;  // certificate number, or "-"
     std::string resultCol2;  // contractor name
     std::string fileName;
     std::string filePath;
-    std::u16string rootId;
-    std::u16string refId;
 };
 
 class ZqCRezodeCtrl {
@@ -174,14 +174,14 @@ class ZqCRezodeCtrl {
     void storeResult(const std::u16string& resultLine, const std::u16string& xml, bool toRecord);
 
     bool outputSignedXMLToInputData(int medium, const DataKeyMap& signParams, const std::string& folder);
+    // Takes the XML out of `results`, the data model's converted results read by the caller.
     bool outputSignedXMLToBatchConvertionCSV(int medium, const DataKeyMap& signParams,
-                                             const std::string& folder);
+                                             const std::string& folder,
+                                             std::vector<BatchConvertResult>& results);
     bool startWorker(int medium, const DataKeyMap& signParams, std::vector<SignItem> items,
                      std::unique_ptr<ZqCResultCSVWriter> writer);
     void signThread(int medium, DataKeyMap signParams, std::vector<SignItem> items,
                     std::unique_ptr<ZqCResultCSVWriter> writer);
-    void runSignItems(int medium, const DataKeyMap& signParams, std::vector<SignItem>& items,
-                      ZqCResultCSVWriter& writer);
     void joinWorker();
 
     // Shared with the dialog that registers one: a thread walking its copy of the list keeps each

@@ -1,11 +1,11 @@
-// The save run: the sign items of the run's delivery files, and the signing worker that signs,
-// writes and lists them one by one under temporary names, gives them their names only when the
-// whole run is done, and takes everything back on a cancel or a failure.
+// The save run: the sign items of the run's delivery files, and the signing worker that writes
+// and lists them one by one under temporary names while a pool signs ahead of it, gives them
+// their names only when the whole run is done, and takes everything back on a cancel or a failure.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,10 +13,13 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
+#include "controller/ZqCProgressThrottle.h"
 #include "controller/ZqCResultCSVWriter.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "controller/ZqCRezodeCtrlTables.h"
+#include "controller/ZqCSigningPool.h"
 #include "controller/ZqCStagedFile.h"
 #include "controller/ZqCXMLFileNameMaker.h"
 #include "platform/Cp932.h"
@@ -27,7 +30,6 @@
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCUtil.h"
 #include "utility/ZqCXMLSigner.h"
-#include "utility/ZqCXMLValidator.h"
 
 namespace {
 
@@ -63,21 +65,9 @@ void fail(const std::string& message, std::source_location site = std::source_lo
     PushErrorTrace(message, 0, site);
 }
 
-// The signer writes the XML declaration itself: a document that carries one gives it up here.
-std::string withoutXmlDeclaration(std::string xml) {
-    if (xml.rfind("<?xml", 0) != 0 || xml.size() < 6 || !std::isspace(static_cast<unsigned char>(xml[5])))
-        return xml;
-    std::size_t end = xml.find("?>");
-    if (end == std::string::npos) return xml;
-    end += 2;
-    while (end < xml.size() && std::isspace(static_cast<unsigned char>(xml[end]))) ++end;
-    return xml.substr(end);
-}
-
-std::u16string rootIdOf(ZqCXMLValidator& reader, const std::u16string& xml) {
-    std::string id;
-    if (reader.loadXML(xml)) reader.getRootTagIDData(id);
-    return platform::Cp932::toUtf16(id);
+// One signer per processor: the writer mostly waits for them.
+unsigned signingThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // The delivery files of one run, each staged under a temporary name in the folder until the
@@ -191,8 +181,9 @@ bool ZqCRezodeCtrl::outputSignedXMLFile(const DataKeyMap& signParams, ErrorInfo&
             if (folder.empty() || folder.back() != '/') folder += '/';
             std::vector<BatchConvertResult> results;
             m_Module.GetBatchConvertResult(results);
-            started = results.empty() ? outputSignedXMLToInputData(mediumNumber, signParams, folder)
-                                      : outputSignedXMLToBatchConvertionCSV(mediumNumber, signParams, folder);
+            started = results.empty()
+                          ? outputSignedXMLToInputData(mediumNumber, signParams, folder)
+                          : outputSignedXMLToBatchConvertionCSV(mediumNumber, signParams, folder, results);
         }
     } catch (const std::out_of_range&) {
         fail("SYSTEMERROR:署名用入力データの取得に失敗しました。"_mb);
@@ -220,7 +211,6 @@ bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& sig
         std::vector<std::optional<std::string>> xmls;
         m_Module.GetAllXMLData(xmls);
         bool perCertificate = m_Module.GetOutputType() == OUTPUTTYPE_PER_CERTIFICATE;
-        ZqCXMLValidator reader;
         std::vector<SignItem> items;
         for (std::size_t i = 0; i < xmls.size(); ++i) {
             SignItem item;
@@ -242,8 +232,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& sig
                 maker.makeFileName(n, item.resultCol2, item.fileName);
             }
             item.filePath = folder + item.fileName;
-            item.xml = platform::Cp932::toUtf16(withoutXmlDeclaration(xmls[i].value_or(std::string())));
-            item.rootId = rootIdOf(reader, item.xml);
+            item.xml = xmls[i].value_or(std::string());
             items.push_back(std::move(item));
         }
         auto writer = std::make_unique<ZqCResultCSVWriterInputData>();
@@ -258,14 +247,14 @@ bool ZqCRezodeCtrl::outputSignedXMLToInputData(int medium, const DataKeyMap& sig
 }
 
 bool ZqCRezodeCtrl::outputSignedXMLToBatchConvertionCSV(int medium, const DataKeyMap& signParams,
-                                                        const std::string& folder) {
+                                                        const std::string& folder,
+                                                        std::vector<BatchConvertResult>& results) {
     try {
-        std::vector<BatchConvertResult> results;
-        m_Module.GetBatchConvertResult(results);
-        ZqCXMLValidator reader;
         std::vector<SignItem> items;
         std::vector<std::string> lines;
-        for (const BatchConvertResult& result : results) {
+        items.reserve(results.size());
+        lines.reserve(results.size());
+        for (BatchConvertResult& result : results) {
             std::vector<std::string> fields;
             ZqCUtil::SplitCSVLine(result.resultLine.value_or(std::string()), fields);
             if (fields.size() != 4) throw std::logic_error("結果CSVデータが想定の４カラムではない。"_mb);
@@ -274,8 +263,7 @@ bool ZqCRezodeCtrl::outputSignedXMLToBatchConvertionCSV(int medium, const DataKe
             item.resultCol2 = fields[2];
             item.fileName = fields[3];
             item.filePath = folder + fields[3];
-            item.xml = platform::Cp932::toUtf16(withoutXmlDeclaration(result.xml.value_or(std::string())));
-            item.rootId = rootIdOf(reader, item.xml);
+            if (result.xml) item.xml = std::move(*result.xml);
             items.push_back(std::move(item));
             lines.push_back(result.resultLine.value_or(std::string()));
         }
@@ -370,11 +358,18 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
             setProgressStatus(PROGRESS_STATUS_SIGNING);
             notifyObservers(PROGRESS_NOTIFY_START, 0, 0);
             const int total = static_cast<int>(items.size());
+            ZqCProgressThrottle progress(total);
+            ZqCSigningPool signedItems(signer, items, medium == 0 ? 0 : signingThreads());
             int n = 1;
             for (const SignItem& item : items) {
                 std::vector<std::uint8_t> signedData;
-                unsigned length = 0;
-                if (signer.SignFromData(item.xml, item.rootId, item.refId, signedData, length) != 0) {
+                ZqCSigningPool::Result result;
+                // While the next document is being signed, a held count reaches the dialog in time.
+                while ((result = signedItems.takeNext(signedData, progress.deadline())) ==
+                       ZqCSigningPool::Result::Waiting) {
+                    if (int held = progress.release()) notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, held);
+                }
+                if (result == ZqCSigningPool::Result::Failed) {
                     fail("SYSTEMERROR: 署名付与に失敗しました。"_mb);
                     endWithError(kMessageSignFailed, {});
                     break;
@@ -384,14 +379,14 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                     notifyObservers(PROGRESS_NOTIFY_CANCELLED, 0, 0);
                     break;
                 }
-                if (!files.write(item.filePath, signedData, length)) {
+                if (!files.write(item.filePath, signedData, signedData.size())) {
                     fail("SYSTEMERROR: 署名済証明書の出力に失敗しました。"_mb);
                     endWithError(writeFailureMessage(m_Kind), {});
                     break;
                 }
                 writer->outputResult(static_cast<unsigned long>(n), item.resultCol1, item.resultCol2,
                                      item.fileName);
-                notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, n);
+                if (progress.due(n)) notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, n);
                 ++n;
             }
             if (!ended && !files.commit(*writer)) {

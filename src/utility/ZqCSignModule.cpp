@@ -226,18 +226,35 @@ struct ZqCSignModule::Impl {
     // The certificate opened last: its key with the certificate attached, and the signature method.
     xmlSecKeyPtr key = nullptr;
     xmlSecTransformId signatureMethod = nullptr;
+    // A file certificate's own key and certificate, from which other threads get copies.
+    EVP_PKEY* fileKey = nullptr;
+    X509* fileCert = nullptr;
     // The card's module stays loaded and logged in while its key is in use.
     PKCS11_CTX* card = nullptr;
     bool cardLoaded = false;
     PKCS11_SLOT* slotList = nullptr;
     unsigned slotCount = 0;
+    // One signature context serves every document; it is reset after each.
+    xmlSecDSigCtx context{};
+    bool contextReady = false;
+    // The X509Data that xmlsec wrote for the first document of this certificate: later documents
+    // get a copy of it instead of the certificate encoded again.
+    Owned<xmlDoc, freeXmlDoc> preparedKeyInfo;
 
     ~Impl() { close(); }
 
     void close() {
+        // The context may be set up for the prepared KeyInfo of the certificate that goes.
+        if (contextReady) xmlSecDSigCtxFinalize(&context);
+        contextReady = false;
         if (key) xmlSecKeyDestroy(key);
         key = nullptr;
         signatureMethod = nullptr;
+        preparedKeyInfo.reset();
+        EVP_PKEY_free(fileKey);
+        fileKey = nullptr;
+        X509_free(fileCert);
+        fileCert = nullptr;
         if (slotList) PKCS11_release_all_slots(card, slotList, slotCount);
         slotList = nullptr;
         slotCount = 0;
@@ -249,8 +266,131 @@ struct ZqCSignModule::Impl {
         cardLoaded = false;
     }
 
-    // Takes over one reference of pkey; the certificate stays the caller's.
-    std::unique_ptr<ZqISignCertificate> adopt(EVP_PKEY* pkey, X509* cert) {
+    // A clean context for the next signature; with a prepared KeyInfo, xmlsec is left no key data
+    // to write into the X509Data (only KeyName, which the template lacks).
+    void resetContext() {
+        if (contextReady) xmlSecDSigCtxFinalize(&context);
+        contextReady = xmlSecDSigCtxInitialize(&context, nullptr) >= 0;
+        if (!contextReady) fail(platform::E_FAIL);
+        if (preparedKeyInfo &&
+            xmlSecPtrListAdd(&context.keyInfoWriteCtx.enabledKeyData,
+                             const_cast<void*>(static_cast<const void*>(xmlSecKeyDataNameId))) < 0) {
+            fail(platform::E_FAIL);
+        }
+    }
+
+    // Signs the parsed document: an enveloped signature as the root's last child, its reference
+    // naming the root by id, the value of its attribute idAttr (the whole document when id is
+    // empty); the signed bytes go to out.
+    void sign(xmlDoc* doc, xmlNodePtr root, xmlAttrPtr attr, const std::string& id,
+              std::vector<std::uint8_t>& out) {
+        std::string uri;
+        if (!id.empty()) {
+            if (!xmlGetID(doc, BAD_CAST id.c_str()) && !xmlAddID(nullptr, doc, BAD_CAST id.c_str(), attr))
+                fail(platform::E_FAIL);
+            uri = "#" + id;
+        }
+        xmlNodePtr signature =
+            xmlSecTmplSignatureCreate(doc, algorithms->canonicalization, signatureMethod, nullptr);
+        if (!signature) fail(platform::E_FAIL);
+        if (!xmlAddChild(root, signature)) {
+            xmlFreeNode(signature);
+            fail(platform::E_FAIL);
+        }
+        xmlNodePtr reference = xmlSecTmplSignatureAddReference(signature, algorithms->digest, nullptr,
+                                                               BAD_CAST uri.c_str(), nullptr);
+        xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr);
+        xmlNodePtr x509Data = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
+        if (!reference || !xmlSecTmplReferenceAddTransform(reference, algorithms->envelopedSignature) ||
+            !xmlSecTmplReferenceAddTransform(reference, algorithms->canonicalization) || !x509Data ||
+            !xmlSecTmplX509DataAddCertificate(x509Data)) {
+            fail(platform::E_FAIL);
+        }
+
+        if (!contextReady) resetContext();
+        // The key is lent for this one signature; the context must not free it.
+        context.signKey = key;
+        int signedResult = xmlSecDSigCtxSign(&context, signature);
+        context.signKey = nullptr;
+        bool signedWhole = signedResult >= 0;
+        if (signedWhole && preparedKeyInfo) {
+            signedWhole = copyChildren(xmlDocGetRootElement(preparedKeyInfo.get()), x509Data);
+        } else if (signedWhole && isPlain(x509Data)) {
+            prepareKeyInfo(x509Data);
+        }
+        // The next document starts on a clean context, set up for the KeyInfo prepared by now.
+        resetContext();
+        if (!signedWhole) fail(platform::E_FAIL);
+
+        xmlChar* text = nullptr;
+        int size = 0;
+        xmlDocDumpMemoryEnc(doc, &text, &size, "UTF-8");
+        if (!text) fail(platform::E_FAIL);
+        out.assign(text, text + size);
+        xmlFree(text);
+    }
+
+    Owned<xmlDoc, freeXmlDoc> parse(std::string_view text, const char* encoding) const {
+        if (!key) fail(platform::E_FAIL);
+        if (text.size() > INT_MAX) fail(platform::E_FAIL);
+        ERR_clear_error();
+        // The document is our own certificate XML, still read as outside input: no DTD, no network.
+        Owned<xmlDoc, freeXmlDoc> doc(
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, encoding, XML_PARSE_NONET));
+        if (!doc || !xmlDocGetRootElement(doc.get())) fail(platform::E_FAIL);
+        return doc;
+    }
+
+    // The root's own id attribute (no namespace), as the document names it.
+    static xmlAttrPtr rootIdAttribute(xmlNodePtr root) {
+        for (xmlAttrPtr attr = root->properties; attr; attr = attr->next) {
+            if (!attr->ns && xmlStrEqual(attr->name, BAD_CAST "id")) return attr;
+        }
+        return nullptr;
+    }
+
+    // Elements of the X509Data's own namespace without attributes, and text: what can be copied
+    // into another document exactly.
+    static bool isPlain(xmlNodePtr node) {
+        for (xmlNodePtr child = node->children; child; child = child->next) {
+            if (child->type == XML_TEXT_NODE) continue;
+            if (child->type != XML_ELEMENT_NODE || child->ns != node->ns || child->properties ||
+                child->nsDef || !isPlain(child)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void prepareKeyInfo(xmlNodePtr x509Data) {
+        Owned<xmlDoc, freeXmlDoc> prepared(xmlNewDoc(BAD_CAST "1.0"));
+        xmlNodePtr holder =
+            prepared ? xmlNewDocNode(prepared.get(), nullptr, x509Data->name, nullptr) : nullptr;
+        if (!holder) return;
+        xmlDocSetRootElement(prepared.get(), holder);
+        if (copyChildren(x509Data, holder)) preparedKeyInfo = std::move(prepared);
+    }
+
+    // Copies the children of `from` (plain, see above) under `to`, every element in `to`'s namespace.
+    static bool copyChildren(xmlNodePtr from, xmlNodePtr to) {
+        while (xmlNodePtr old = to->children) {
+            xmlUnlinkNode(old);
+            xmlFreeNode(old);
+        }
+        for (xmlNodePtr child = from->children; child; child = child->next) {
+            if (child->type == XML_TEXT_NODE) {
+                xmlNodeAddContent(to, child->content);
+                continue;
+            }
+            xmlNodePtr element = xmlNewChild(to, to->ns, child->name, nullptr);
+            if (!element || !copyChildren(child, element)) return false;
+        }
+        return true;
+    }
+
+    // Takes over one reference of pkey; the certificate stays the caller's. A shareable key is
+    // kept besides, for copies on other threads.
+    std::unique_ptr<ZqISignCertificate> adopt(EVP_PKEY* pkey, X509* cert, bool shareable) {
         switch (EVP_PKEY_base_id(pkey)) {
             case EVP_PKEY_RSA: signatureMethod = algorithms->rsaSha256; break;
             case EVP_PKEY_EC: signatureMethod = algorithms->ecdsaSha256; break;
@@ -278,6 +418,10 @@ struct ZqCSignModule::Impl {
             }
         }
         key = made;
+        if (shareable && EVP_PKEY_up_ref(pkey) == 1) {
+            fileKey = pkey;
+            if (X509_up_ref(cert) == 1) fileCert = cert;
+        }
         return std::make_unique<Certificate>(cert);
     }
 
@@ -336,7 +480,7 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificatePKCS12(const s
         EVP_PKEY_free(pkey);
         fail(platform::CRYPT_E_NO_MATCH);
     }
-    return m_impl->adopt(pkey, cert);
+    return m_impl->adopt(pkey, cert, true);
 }
 
 std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std::u16string& cspName,
@@ -394,69 +538,53 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
         EVP_PKEY_free(pkey);
         fail(platform::CRYPT_E_NO_MATCH);
     }
-    return impl.adopt(pkey, cert->x509);
+    return impl.adopt(pkey, cert->x509, false);
 }
 
 void ZqCSignModule::SignData(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& signedData,
                              const std::u16string& /*refId*/, const std::u16string& rootId) {
-    const Impl& impl = *m_impl;
-    const Algorithms& algorithms = *impl.algorithms;
-    if (!impl.key) fail(platform::E_FAIL);
-    if (data.size() > INT_MAX) fail(platform::E_FAIL);
-    ERR_clear_error();
-    // The document is our own certificate XML, still read as outside input: no DTD, no network.
-    Owned<xmlDoc, freeXmlDoc> doc(xmlReadMemory(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<int>(data.size()), nullptr, nullptr, XML_PARSE_NONET));
-    xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!root) fail(platform::E_FAIL);
-
+    Owned<xmlDoc, freeXmlDoc> doc =
+        m_impl->parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), nullptr);
+    xmlNodePtr root = xmlDocGetRootElement(doc.get());
     // The reference names the root element by its id, or the whole document when it has none.
-    std::string uri;
+    std::string id;
+    xmlAttrPtr attr = nullptr;
     if (!rootId.empty()) {
-        const std::string id = platform::Cp932::toUtf8(rootId);
-        xmlAttrPtr attr = xmlHasProp(root, BAD_CAST "id");
+        id = platform::Cp932::toUtf8(rootId);
+        attr = xmlHasProp(root, BAD_CAST "id");
         xmlChar* value = attr ? xmlNodeListGetString(doc.get(), attr->children, 1) : nullptr;
         bool same = value && id == reinterpret_cast<const char*>(value);
         xmlFree(value);
         if (!same) fail(platform::E_FAIL);
-        if (!xmlGetID(doc.get(), BAD_CAST id.c_str()) && !xmlAddID(nullptr, doc.get(), BAD_CAST id.c_str(), attr)) {
-            fail(platform::E_FAIL);
-        }
-        uri = "#" + id;
     }
+    m_impl->sign(doc.get(), root, attr, id, signedData);
+}
 
-    xmlNodePtr signature =
-        xmlSecTmplSignatureCreate(doc.get(), algorithms.canonicalization, impl.signatureMethod, nullptr);
-    if (!signature) fail(platform::E_FAIL);
-    if (!xmlAddChild(root, signature)) {
-        xmlFreeNode(signature);
-        fail(platform::E_FAIL);
+void ZqCSignModule::SignDocument(std::string_view utf8, std::vector<std::uint8_t>& signedData) {
+    Owned<xmlDoc, freeXmlDoc> doc = m_impl->parse(utf8, "UTF-8");
+    xmlNodePtr root = xmlDocGetRootElement(doc.get());
+    std::string id;
+    xmlAttrPtr attr = Impl::rootIdAttribute(root);
+    if (attr) {
+        xmlChar* value = xmlNodeListGetString(doc.get(), attr->children, 1);
+        if (value) id = reinterpret_cast<const char*>(value);
+        xmlFree(value);
     }
-    xmlNodePtr reference =
-        xmlSecTmplSignatureAddReference(signature, algorithms.digest, nullptr, BAD_CAST uri.c_str(), nullptr);
-    xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr);
-    xmlNodePtr x509Data = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
-    if (!reference || !xmlSecTmplReferenceAddTransform(reference, algorithms.envelopedSignature) ||
-        !xmlSecTmplReferenceAddTransform(reference, algorithms.canonicalization) || !x509Data ||
-        !xmlSecTmplX509DataAddCertificate(x509Data)) {
-        fail(platform::E_FAIL);
-    }
+    m_impl->sign(doc.get(), root, attr, id, signedData);
+}
 
-    xmlSecDSigCtxPtr context = xmlSecDSigCtxCreate(nullptr);
-    if (!context) fail(platform::E_FAIL);
-    // The key is lent for this one signature; the context must not free it.
-    context->signKey = impl.key;
-    int signedResult = xmlSecDSigCtxSign(context, signature);
-    context->signKey = nullptr;
-    xmlSecDSigCtxDestroy(context);
-    if (signedResult < 0) fail(platform::E_FAIL);
+std::unique_ptr<ZqISignModule> ZqCSignModule::ShareCertificate() const {
+    const Impl& impl = *m_impl;
+    if (!impl.fileKey || !impl.fileCert) return nullptr;
+    auto shared = std::make_unique<ZqCSignModule>();
+    EVP_PKEY* copy = EVP_PKEY_dup(impl.fileKey);
+    if (!copy) fail(platform::E_FAIL);
+    shared->m_impl->adopt(copy, impl.fileCert, false);
+    return shared;
+}
 
-    xmlChar* text = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(doc.get(), &text, &size, "UTF-8");
-    if (!text) fail(platform::E_FAIL);
-    signedData.assign(text, text + size);
-    xmlFree(text);
+void ZqISignModule::SignDocument(std::string_view, std::vector<std::uint8_t>&) {
+    fail(platform::E_FAIL);
 }
 
 namespace {

@@ -20,6 +20,10 @@ public:
                                                            const std::u16string& container) override;
     void SignData(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& signedData,
                   const std::u16string& refId, const std::u16string& rootId) override;
+    void SignDocument(std::string_view utf8, std::vector<std::uint8_t>& signedData) override;
+    // A file certificate is shared as a copy of its key, so that threads never contend for one
+    // key's state; a card's is not shared.
+    std::unique_ptr<ZqISignModule> ShareCertificate() const override;
 
 private:
     struct Impl;

@@ -159,8 +159,24 @@ bool ZqCXMLSigner::SetCertificatePKCS12(const std::string& path, const std::stri
     }
 }
 
+// A signing failure: 39 for the component's (`comError`), 1 with the system error shown for
+// anything else.
+int ZqCXMLSigner::ReportSignFailure(const ComError* comError, SourceLocation site) {
+    if (comError) {
+        m_Status = 39;
+        PushErrorTrace("署名付与に失敗しました。"_mb, comError->traceCode(), site);
+        return -1;
+    }
+    m_Status = 1;
+    SetErrorKind(ERRKIND_FAILURE, 0);
+    PushErrorTrace("想定外エラー(SYSTEERROR)が発生しました。"_mb, 0, site);
+    ShowSystemError();
+    return -1;
+}
+
 int ZqCXMLSigner::SignFromData(const std::u16string& xml, const std::u16string& rootId, const std::u16string& refId,
                                std::vector<std::uint8_t>& signedData, unsigned& length) {
+    const SourceLocation site = SourceLocation::current();
     try {
         std::u16string text = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
         text.append(xml, 0, xml.find(u'\0'));
@@ -190,16 +206,36 @@ int ZqCXMLSigner::SignFromData(const std::u16string& xml, const std::u16string& 
         length = count;
         return 0;
     } catch (const ComError& e) {
-        m_Status = 39;
-        PushErrorTrace("署名付与に失敗しました。"_mb, e.traceCode());
-        return -1;
+        return ReportSignFailure(&e, site);
     } catch (...) {
-        m_Status = 1;
-        SetErrorKind(ERRKIND_FAILURE, 0);
-        PushErrorTrace("想定外エラー(SYSTEERROR)が発生しました。"_mb, 0);
-        ShowSystemError();
-        return -1;
+        return ReportSignFailure(nullptr, site);
     }
+}
+
+int ZqCXMLSigner::SignDocument(std::string_view utf8Xml, std::vector<std::uint8_t>& signedData) {
+    const SourceLocation site = SourceLocation::current();
+    try {
+        if (!m_SignModule) throw ComError(platform::E_POINTER);
+        m_SignModule->SignDocument(utf8Xml, signedData);
+        return 0;
+    } catch (const ComError& e) {
+        return ReportSignFailure(&e, site);
+    } catch (...) {
+        return ReportSignFailure(nullptr, site);
+    }
+}
+
+std::unique_ptr<ZqCXMLSigner> ZqCXMLSigner::ShareCertificate() const {
+    std::unique_ptr<ZqISignModule> module;
+    try {
+        if (m_SignModule) module = m_SignModule->ShareCertificate();
+    } catch (...) {
+        // Not shared: the caller signs on its own thread, as with a card.
+    }
+    if (!module) return nullptr;
+    auto signer = std::make_unique<ZqCXMLSigner>();
+    signer->m_SignModule = std::move(module);
+    return signer;
 }
 
 void ZqCXMLSigner::GetCSPList(std::vector<ICCardEntry>& out) {

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "utility/ErrorInfo.h"
 #include "utility/SourceLocation.h"
 #include "utility/ZqCICCard.h"
 
+namespace platform {
+class ComError;
+}
 class ZqISignCertificate;
 class ZqISignModule;
 
@@ -33,6 +37,15 @@ public:
     // terminating zero) and `length` their count; -1 on failure, the outs untouched.
     int SignFromData(const std::u16string& xml, const std::u16string& rootId, const std::u16string& refId,
                      std::vector<std::uint8_t>& signedData, unsigned& length);
+    // The same for a UTF-8 document (without an XML declaration, or with one that says UTF-8),
+    // parsed once: the reference names the root element by the root's own id attribute, the whole
+    // document when it has none. 0 with `signedData` holding the signed bytes; -1 on failure.
+    int SignDocument(std::string_view utf8Xml, std::vector<std::uint8_t>& signedData);
+
+    // A signer for another thread that signs with the certificate opened here, so that documents
+    // can be signed side by side; null when the certificate cannot be shared (a card's key stays
+    // with the one session that opened it) or none is open.
+    std::unique_ptr<ZqCXMLSigner> ShareCertificate() const;
 
     void GetCSPList(std::vector<ICCardEntry>& out);
     void ClearStatus();
@@ -50,6 +63,7 @@ private:
                            SourceLocation site);
     bool ReportUnexpectedFailure(ErrorInfo& error, SourceLocation site);
     bool ReportSystemError(ErrorInfo& error);
+    int ReportSignFailure(const platform::ComError* comError, SourceLocation site);
 
     std::unique_ptr<ZqISignModule> m_SignModule;
     ZqCICCard m_ICCard;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZqISignCertificate {
@@ -26,6 +27,13 @@ public:
     // data: the UTF-8 document; signedData receives the signed document, exactly its bytes.
     virtual void SignData(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& signedData,
                           const std::u16string& refId, const std::u16string& rootId) = 0;
+    // The same signature over a UTF-8 document, its reference naming the root element by the
+    // root's own id (the whole document when the root has none): the caller need not parse the
+    // document to learn the id. A component that cannot fails with E_FAIL.
+    virtual void SignDocument(std::string_view utf8, std::vector<std::uint8_t>& signedData);
+    // A component for another thread that signs with the certificate opened last on this one;
+    // null when the certificate cannot be shared (a card's key stays with its one session).
+    virtual std::unique_ptr<ZqISignModule> ShareCertificate() const { return nullptr; }
 };
 
 // A new component, made for every certificate that is opened; throws platform::ComError when no

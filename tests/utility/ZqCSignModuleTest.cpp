@@ -177,6 +177,97 @@ TEST_F(ZqCSignModuleTest, FileCertificatesSignDocumentsThatXmlsecVerifies) {
     }
 }
 
+TEST_F(ZqCSignModuleTest, UTF8DocumentsAreSignedByTheirRootsOwnIdAndAlwaysTheSameWay) {
+    ZqCXMLSigner signer;
+    ErrorInfo error;
+    ASSERT_TRUE(signer.SetCertificatePKCS12(platform::Cp932::fromUtf8(M().rsaP12.string()).value(),
+                                            platform::Cp932::fromUtf8("パスワード1").value(), error));
+    auto sign = [](ZqCXMLSigner& with, const std::string& document) {
+        std::vector<std::uint8_t> signedData{1};
+        EXPECT_EQ(0, with.SignDocument(document, signedData)) << Trace();
+        return std::string(signedData.begin(), signedData.end());
+    };
+    const std::string withoutId = "<NTAAPP001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" VR=\"1.0\">"
+                                  "<HOKEN>山田</HOKEN></NTAAPP001>";
+    const std::string prefixedId = "<NTAAPP001 xmlns=\"http://www.pelmo.example/XSD/kyotsu\" "
+                                   "xmlns:x=\"urn:x\" x:id=\"other\" VR=\"1.0\"><HOKEN>山田</HOKEN></NTAAPP001>";
+    struct Case {
+        const char* name;
+        std::string document;
+        const char* uri;
+    };
+    const Case cases[] = {
+        {"root id", kDocument, "URI=\"#NTAAPP001-1\""},
+        {"with its declaration", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kDocument,
+         "URI=\"#NTAAPP001-1\""},
+        {"no id", withoutId, "URI=\"\""},
+        {"only an id of another namespace", prefixedId, "URI=\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string first = sign(signer, c.document);
+        EXPECT_EQ(0u, first.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        EXPECT_NE(std::string::npos, first.find(c.uri));
+        EXPECT_NE(std::string::npos, first.find("<X509Certificate>"));
+        fs::path file = M().folder.path() / "utf8.xml";
+        testing_support::WriteFile(file, first);
+        EXPECT_TRUE(VerifiesWithXmlsec(file, M().rsa.cert, "NTAAPP001"));
+        // RSA PKCS#1 v1.5 signatures are deterministic: the same document signed again, by a
+        // copy of the certificate for another thread, or through the UTF-16 entry point gives
+        // the same bytes, the KeyInfo prepared once included.
+        EXPECT_EQ(first, sign(signer, c.document));
+        std::unique_ptr<ZqCXMLSigner> shared = signer.ShareCertificate();
+        ASSERT_TRUE(shared);
+        std::string onAnotherThread;
+        std::thread([&] { onAnotherThread = sign(*shared, c.document); }).join();
+        EXPECT_EQ(first, onAnotherThread);
+    }
+    std::vector<std::uint8_t> signedData;
+    unsigned length = 0;
+    ASSERT_EQ(0, signer.SignFromData(u16(kDocument), u"NTAAPP001-1", u"", signedData, length));
+    EXPECT_EQ(sign(signer, kDocument), std::string(signedData.begin(), signedData.begin() + length));
+
+}
+
+TEST_F(ZqCSignModuleTest, ACertificateOpenedAgainOnTheSameComponentGoesIntoTheKeyInfo) {
+    ZqCSignModule module;
+    const std::pair<const fs::path*, const char*> opens[] = {{&M().rsaP12, "パスワード1"},
+                                                             {&M().ecLegacyP12, "legacy-pw"}};
+    std::vector<std::uint8_t> signedData;
+    for (const auto& [p12, password] : opens) {
+        ASSERT_TRUE(module.OpenCertificatePKCS12(p12->u16string(), u16(password)));
+        // The second document of a certificate takes the KeyInfo prepared from the first.
+        for (int i = 0; i < 2; ++i) module.SignDocument(kDocument, signedData);
+    }
+    fs::path file = M().folder.path() / "reopened.xml";
+    testing_support::WriteFile(file, std::string(signedData.begin(), signedData.end()));
+    EXPECT_TRUE(VerifiesWithXmlsec(file, M().ec.cert, "NTAAPP001"));
+    EXPECT_FALSE(VerifiesWithXmlsec(file, M().rsa.cert, "NTAAPP001"));
+}
+
+TEST_F(ZqCSignModuleTest, ACardSignsUTF8DocumentsButIsNotShared) {
+    ZqCXMLSigner none;
+    EXPECT_FALSE(none.ShareCertificate()) << "nothing opened";
+    std::vector<std::uint8_t> signedData;
+    EXPECT_EQ(-1, none.SignDocument(kDocument, signedData));
+    EXPECT_EQ(39, none.GetStatus());
+
+    platform::PasswordPromptScript::start({std::string("1234")});
+    ZqCXMLSigner card;
+    ErrorInfo error;
+    ASSERT_TRUE(OpenOnWorker(card, "テスト認証局"_mb, error)) << platform::Cp932::toUtf8(Trace());
+    EXPECT_FALSE(card.ShareCertificate()) << "a card's key stays with its session";
+    ASSERT_EQ(0, card.SignDocument(kDocument, signedData));
+    fs::path file = M().folder.path() / "card-utf8.xml";
+    testing_support::WriteFile(file, std::string(signedData.begin(), signedData.end()));
+    EXPECT_TRUE(VerifiesWithXmlsec(file, M().cardRsa.cert, "NTAAPP001"));
+
+    signedData.clear();
+    EXPECT_EQ(-1, card.SignDocument("<NTAAPP001", signedData)) << "not well-formed";
+    EXPECT_EQ(39, card.GetStatus());
+    EXPECT_TRUE(signedData.empty());
+}
+
 TEST_F(ZqCSignModuleTest, FileFailuresKeepTheirRows) {
     fs::path notP12 = M().rsa.cert;
     // Files that are no certificate file: a FIFO nobody writes to, an endless device, one whose
