@@ -14,7 +14,7 @@ namespace {
 // conversion modules and closing the last one unloads them again, which cost more than the
 // conversion itself when every item of a run converts its text.
 class IconvConverter {
-public:
+  public:
     IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
         if (m_cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
     }
@@ -49,7 +49,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t m_cd;
 };
 
@@ -59,7 +59,8 @@ std::string_view bytesOf(std::u16string_view text) {
 
 std::u16string utf16Of(const std::string& bytes) {
     std::u16string out(bytes.size() / 2, u'\0');
-    if (!out.empty()) std::char_traits<char>::copy(reinterpret_cast<char*>(out.data()), bytes.data(), out.size() * 2);
+    if (!out.empty())
+        std::char_traits<char>::copy(reinterpret_cast<char*>(out.data()), bytes.data(), out.size() * 2);
     return out;
 }
 
@@ -76,7 +77,9 @@ std::u16string Cp932::toUtf16(std::string_view cp932) {
     return utf16Of(*bytes);
 }
 
-std::string Cp932::toUtf8(std::string_view cp932) { return toUtf8(toUtf16(cp932)); }
+std::string Cp932::toUtf8(std::string_view cp932) {
+    return toUtf8(toUtf16(cp932));
+}
 
 // Encoded by hand rather than through iconv: no intermediate buffer is left holding the text, which
 // matters when it is a password. A lone surrogate becomes U+FFFD.
@@ -85,7 +88,8 @@ std::string Cp932::toUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size() * 3);
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t c = utf16[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
@@ -116,7 +120,8 @@ QString Cp932::toQString(std::string_view cp932) {
 
 std::optional<std::string> Cp932::fromUtf16(std::u16string_view utf16) {
     thread_local IconvConverter cd("CP932", "UTF-16LE");
-    return cd.run(bytesOf(utf16), [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
+    return cd.run(bytesOf(utf16),
+                  [](std::string_view) { return std::optional<std::pair<size_t, std::string>>(); });
 }
 
 std::optional<std::string> Cp932::fromUtf8(std::string_view utf8) {
@@ -134,4 +139,8 @@ std::string operator""_mb(const char* utf8, std::size_t length) {
     auto converted = platform::Cp932::fromUtf8(std::string_view(utf8, length));
     if (!converted) throw std::logic_error("literal has no CP932 form");
     return *converted;
+}
+
+std::string mb(const char* utf8) {
+    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
 }

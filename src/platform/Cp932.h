@@ -10,7 +10,7 @@ class QString;
 namespace platform {
 
 class Cp932 {
-public:
+  public:
     // Undefined CP932 bytes decode to U+FFFD.
     static std::u16string toUtf16(std::string_view cp932);
     static std::string toUtf8(std::string_view cp932);
@@ -24,7 +24,9 @@ public:
     static std::optional<std::string> fromQString(const QString& text);
 
     // Lead byte of a double-byte character: 0x81-0x9F and 0xE0-0xFC.
-    static constexpr bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+    static constexpr bool isLeadByte(unsigned char byte) {
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    }
     static std::size_t byteLength(std::string_view cp932) { return cp932.size(); }
 };
 
@@ -32,3 +34,5 @@ public:
 
 // Japanese literals are written in UTF-8 in the source and become CP932 through this operator only.
 std::string operator""_mb(const char* utf8, std::size_t length);
+// The same for UTF-8 program text kept in tables (captions, message parameters).
+std::string mb(const char* utf8);

@@ -51,10 +51,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string mb(const char* utf8) {
-    return platform::Cp932::fromUtf8(utf8).value();
-}
-
 class Controller : public ControllerTest {};
 
 template <typename Validator>

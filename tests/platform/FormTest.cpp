@@ -94,10 +94,6 @@ void showActive(QWidget& widget) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
 }
 
-std::string mb(const char* utf8) {
-    return platform::Cp932::fromUtf8(utf8).value();
-}
-
 class FormTest : public testing::Test {
   protected:
     void TearDown() override { platform::setHandlerGuard(nullptr); }

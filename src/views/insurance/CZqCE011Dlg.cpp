@@ -119,10 +119,6 @@ const std::vector<platform::ControlRow>& controlTable() {
     return rows;
 }
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::strlen(utf8));
-}
-
 }  // namespace
 
 const std::vector<CZqCE011Dlg::PremiumItemDef>& CZqCE011Dlg::ItemTable() {

@@ -94,10 +94,6 @@ const std::vector<SeidoChange>& seidoChanges() {
     return table;
 }
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
-}
-
 const std::vector<platform::ControlRow>& controlTable() {
     using platform::Bold;
     using platform::ControlKind;

@@ -75,10 +75,6 @@ const std::array<std::pair<const char*, const char*>, 17> kKinds = {{
     {"上記以外の寄附金控除に該当する寄附金", ""},
 }};
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
-}
-
 std::string valueOf(const DataKeyMap& record, DATA_KEY key) {
     auto it = record.find(key);
     return it == record.end() ? std::string() : it->second;

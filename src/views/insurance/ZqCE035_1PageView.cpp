@@ -50,10 +50,6 @@ const std::array<std::pair<const char*, const char*>, 9> kKinds = {{
     {"上記以外の寄附金控除に該当する寄附金", ""},
 }};
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
-}
-
 const std::vector<platform::ControlRow>& controlTable() {
     using P = ZqCE035PageView;
     using platform::Bold;

@@ -19,10 +19,6 @@ namespace {
 constexpr int kDiscardEdits = 42;
 constexpr int kDiscardNoun = 44;
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::strlen(utf8));
-}
-
 // "%s" in `format` takes the values in order.
 std::string formatLabel(const char* formatUtf8, const std::vector<std::string>& values) {
     std::string format = mb(formatUtf8);

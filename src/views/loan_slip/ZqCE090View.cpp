@@ -109,10 +109,6 @@ constexpr int kAmountWidth = 160;
 constexpr int kCountWidth = 40;
 constexpr int kPageWidth = 720;
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::strlen(utf8));
-}
-
 // The era number a stored text holds; 0 (the blank item) for a text that is no number.
 int eraNumber(const std::string& text) {
     int era = 0;

@@ -79,10 +79,6 @@ ZqCListView::Layout listLayout() {
     };
 }
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
-}
-
 // The nouns of messages 43 (back to main) and 44 (delete) by mode.
 const std::pair<const char*, const char*>& nounsOf(int mode) {
     static const std::map<int, std::pair<const char*, const char*>> kNouns = {

@@ -85,10 +85,6 @@ ZqCListView::Layout listLayout() {
     };
 }
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::char_traits<char>::length(utf8));
-}
-
 template <DATA_KEY key>
 std::string item(const DataKeyMap& certificate) {
     return certificate.at(key);

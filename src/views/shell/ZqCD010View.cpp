@@ -48,10 +48,6 @@ constexpr int kCreateList = 154;
 constexpr int kConfirmList = 155;
 constexpr int kCertificateFileFilter = 8;  // PKCS#12
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::strlen(utf8));
-}
-
 const std::vector<platform::ControlRow>& controlTable() {
     using platform::ControlKind;
     using platform::SameLine;

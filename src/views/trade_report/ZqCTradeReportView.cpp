@@ -32,10 +32,6 @@ constexpr int kAmountLimit = 14;
 constexpr int kTwoDigitsWidth = 40;
 constexpr int kTabWidth = 820;
 
-std::string mb(const char* utf8) {
-    return operator""_mb(utf8, std::strlen(utf8));
-}
-
 // Leading white space, a sign and the digits up to the first other character, as typed amounts
 // are read everywhere in the report.
 int leadingInt(const std::string& text) {
