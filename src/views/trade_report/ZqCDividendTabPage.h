@@ -42,7 +42,7 @@ class ZqCDividendTabPage : public ZqCTradeTabPage {
     // Five flags of the screen: 保管, 信用, 配当等 ticked, 有 chosen, at most one report. Amounts are on
     // with 配当等 and 有 and enabled only with a single report; ⑯ also needs 保管 or 信用 and is emptied
     // without them. A page switched off is emptied, totals included. Nothing with fewer than five.
-    void ApplyInputState(const std::vector<int>& flags);
+    void ApplyInputState(const std::vector<int>& flags) override;
 
   protected:
     ZqCDividendTabPage(const Layout& layout, Edition edition, int pageIndex);

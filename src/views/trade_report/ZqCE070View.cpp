@@ -73,28 +73,21 @@ TradeReportEdition edition() {
         brokerPhone,
         brokerCorporateNumber,
         {{
-            {ZqCE070_1Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE070_1Dlg(p); },
-             ZqCE070_1Dlg::TabCaption, nullptr,
+            {ZqCE070_1Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE070_1Dlg(p); },
+             ZqCE070_1Dlg::TabCaption,
              TradeReportEdition::NumberedPrefixes("譲渡の対価の支払状況", ZqCE070_1Dlg::kPages),
              [](int p) {
                  return std::pair<DATA_KEY, int>{452 + 11 * p, 11};
              }},
-            {ZqCE070_2Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE070_2Dlg(p); },
+            {ZqCE070_2Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE070_2Dlg(p); },
              ZqCE070_2Dlg::TabCaption,
-             [](ZqCTabPage& page, const std::vector<int>& flags) {
-                 static_cast<ZqCE070_2Dlg&>(page).ApplyInputState(flags);
-             },
              TradeReportEdition::NumberedPrefixes("配当等の交付状況", ZqCE070_2Dlg::kPages),
              // Its last two keys (538, 539) are the second edition's; this one stores them empty.
              [](int p) {
                  return std::pair<DATA_KEY, int>{519 + 21 * p, 21};
              }},
-            {ZqCE070_3Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE070_3Dlg(p); },
-             ZqCE070_3Dlg::TabCaption,
-             [](ZqCTabPage& page, const std::vector<int>& flags) {
-                 static_cast<ZqCE070_3Dlg&>(page).ApplyInputState(flags);
-             },
-             dividendTitles(),
+            {ZqCE070_3Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE070_3Dlg(p); },
+             ZqCE070_3Dlg::TabCaption, dividendTitles(),
              // Sixteen keys to a kind of the full layout, six to one of the short layout.
              [](int p) {
                  return p < 3 ? std::pair<DATA_KEY, int>{604 + 16 * p, 16}

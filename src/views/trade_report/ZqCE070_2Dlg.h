@@ -14,5 +14,5 @@ class ZqCE070_2Dlg : public ZqCTradeTabPage {
     // The tab's caption, UTF-8 ("交付状況①" …).
     static const char* TabCaption(int pageIndex);
     // The screen's five flags (保管, 信用, 配当等, 有, single report): the page is on while 配当等 and 有.
-    void ApplyInputState(const std::vector<int>& flags) { ApplyDeliveryState(flags); }
+    void ApplyInputState(const std::vector<int>& flags) override { ApplyDeliveryState(flags); }
 };

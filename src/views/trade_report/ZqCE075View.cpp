@@ -60,21 +60,14 @@ TradeReportEdition edition() {
         brokerPhone,
         brokerCorporateNumber,
         {{
-            {ZqCE075_1Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE075_1Dlg(p); },
-             ZqCE075_1Dlg::TabCaption, nullptr,
+            {ZqCE075_1Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE075_1Dlg(p); },
+             ZqCE075_1Dlg::TabCaption,
              TradeReportEdition::NumberedPrefixes("譲渡の対価の支払状況", ZqCE075_1Dlg::kPages), nullptr},
-            {ZqCE075_2Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE075_2Dlg(p); },
+            {ZqCE075_2Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE075_2Dlg(p); },
              ZqCE075_2Dlg::TabCaption,
-             [](ZqCTabPage& page, const std::vector<int>& flags) {
-                 static_cast<ZqCE075_2Dlg&>(page).ApplyInputState(flags);
-             },
              TradeReportEdition::NumberedPrefixes("配当等の交付状況", ZqCE075_2Dlg::kPages), nullptr},
-            {ZqCE075_3Dlg::kPages, [](int p) -> ZqCTabPage* { return new ZqCE075_3Dlg(p); },
-             ZqCE075_3Dlg::TabCaption,
-             [](ZqCTabPage& page, const std::vector<int>& flags) {
-                 static_cast<ZqCE075_3Dlg&>(page).ApplyInputState(flags);
-             },
-             dividendTitles(), nullptr},
+            {ZqCE075_3Dlg::kPages, [](int p) -> ZqCTradeTabPage* { return new ZqCE075_3Dlg(p); },
+             ZqCE075_3Dlg::TabCaption, dividendTitles(), nullptr},
         }},
     };
 }

@@ -16,7 +16,7 @@
 #include "views/shell/ErrorBox.h"
 #include "views/shell/ZqCEraComboBox.h"
 #include "views/shell/ZqCNumericEdit.h"
-#include "views/shell/ZqCTabPage.h"
+#include "views/trade_report/ZqCTradeTabPage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
-#include "views/shell/ZqCTabPage.h"
+#include "views/trade_report/ZqCTradeTabPage.h"
 
 ZqCTradeTabGroup::ZqCTradeTabGroup(int tabBar, Family family)
     : m_TabBar(tabBar), m_Family(std::move(family)) {}
@@ -13,7 +13,7 @@ void ZqCTradeTabGroup::Create(platform::Form& screen) {
     m_pScreen = &screen;
     QWidget* bar = screen.control(m_TabBar);
     for (int i = 0; i < m_Family.count; ++i) {
-        ZqCTabPage* page = m_Family.make(i);
+        ZqCTradeTabPage* page = m_Family.make(i);
         // Hidden under the bar until its tab is chosen; the bar's holder owns it from now on.
         page->setParent(bar->parentWidget());
         page->hide();
@@ -25,7 +25,7 @@ void ZqCTradeTabGroup::Create(platform::Form& screen) {
     }
     // The bar's holder is as wide as its widest page, so that no column is cut off at the bar's edge.
     QWidget* holder = bar->parentWidget();
-    for (const ZqCTabPage* page : m_Pages)
+    for (const ZqCTradeTabPage* page : m_Pages)
         holder->setMinimumWidth(std::max(holder->minimumWidth(), page->minimumWidth()));
     Select(0);
 }
@@ -44,7 +44,7 @@ void ZqCTradeTabGroup::Reset() {
 }
 
 void ZqCTradeTabGroup::Fill(const DataKeyMap& record) {
-    for (ZqCTabPage* page : m_Pages) page->SetItems(record);
+    for (ZqCTradeTabPage* page : m_Pages) page->SetItems(record);
     Select(0);
 }
 
@@ -59,7 +59,7 @@ void ZqCTradeTabGroup::Collect(DataKeyMap& items) const {
 }
 
 void ZqCTradeTabGroup::ClearMarks() {
-    for (ZqCTabPage* page : m_Pages) page->ClearErrorControl();
+    for (ZqCTradeTabPage* page : m_Pages) page->ClearErrorControl();
 }
 
 std::optional<int> ZqCTradeTabGroup::Find(DATA_KEY key) const {
@@ -71,11 +71,16 @@ std::optional<int> ZqCTradeTabGroup::Find(DATA_KEY key) const {
 
 void ZqCTradeTabGroup::Select(int index) {
     m_pScreen->setCurrentTab(m_TabBar, index);
-    ZqCTabPage::ShowOnly(*m_pScreen, m_TabBar, m_Pages, index);
+    ShowPage(index);
 }
 
 void ZqCTradeTabGroup::ShowChosen() {
-    ZqCTabPage::ShowOnly(*m_pScreen, m_TabBar, m_Pages, m_pScreen->currentTab(m_TabBar));
+    ShowPage(m_pScreen->currentTab(m_TabBar));
+}
+
+void ZqCTradeTabGroup::ShowPage(int index) {
+    ZqCTabPage::ShowOnly(*m_pScreen, m_TabBar, std::vector<ZqCTabPage*>(m_Pages.begin(), m_Pages.end()),
+                         index);
 }
 
 void ZqCTradeTabGroup::Enter() {
@@ -84,6 +89,5 @@ void ZqCTradeTabGroup::Enter() {
 }
 
 void ZqCTradeTabGroup::ApplyInputState(const std::vector<int>& flags) {
-    if (!m_Family.applyInputState) return;
-    for (ZqCTabPage* page : m_Pages) m_Family.applyInputState(*page, flags);
+    for (ZqCTradeTabPage* page : m_Pages) page->ApplyInputState(flags);
 }

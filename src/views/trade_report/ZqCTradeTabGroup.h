@@ -14,17 +14,15 @@
 namespace platform {
 class Form;
 }
-class ZqCTabPage;
+class ZqCTradeTabPage;
 
 class ZqCTradeTabGroup {
   public:
     // What an edition says of one tab bar's pages.
     struct Family {
         int count;
-        std::function<ZqCTabPage*(int pageIndex)> make;
-        const char* (*caption)(int pageIndex);  // UTF-8 tab label
-        // The pages' own share of the account rules; empty for pages that follow none.
-        std::function<void(ZqCTabPage&, const std::vector<int>& flags)> applyInputState;
+        std::function<ZqCTradeTabPage*(int pageIndex)> make;
+        const char* (*caption)(int pageIndex);   // UTF-8 tab label
         std::vector<std::string> errorPrefixes;  // UTF-8, by page: what an error box on it starts with
         // The block of report keys a page stands for (first key, count), stored whole: a key of it that
         // no field writes is stored empty. Empty where a page stores its own keys only.
@@ -39,7 +37,7 @@ class ZqCTradeTabGroup {
     // The pages' template id; 0 before they are made.
     int TemplateId() const;
     int Count() const { return static_cast<int>(m_Pages.size()); }
-    ZqCTabPage& Page(int index) const { return *m_Pages.at(static_cast<std::size_t>(index)); }
+    ZqCTradeTabPage& Page(int index) const { return *m_Pages.at(static_cast<std::size_t>(index)); }
     const std::string& ErrorPrefix(int index) const;
 
     // No page marked, the first tab chosen.
@@ -57,11 +55,15 @@ class ZqCTradeTabGroup {
     void ShowChosen();
     // Tab from the bar: into the chosen page (no page chosen: nowhere).
     void Enter();
+    // Every page's share of the account rules.
     void ApplyInputState(const std::vector<int>& flags);
+
+  private:
+    void ShowPage(int index);
 
   private:
     int m_TabBar;
     Family m_Family;
     platform::Form* m_pScreen = nullptr;
-    std::vector<ZqCTabPage*> m_Pages;  // owned by the bar's parent widget
+    std::vector<ZqCTradeTabPage*> m_Pages;  // owned by the bar's parent widget
 };

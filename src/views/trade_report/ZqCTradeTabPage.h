@@ -45,6 +45,10 @@ class ZqCTradeTabPage : public ZqCTabPage {
         bool allowMinus;
     };
 
+    // The screen's five flags (保管, 信用, 配当等 ticked, 有 chosen, at most one report): the page's
+    // share of the account rules. A transfer page follows none.
+    virtual void ApplyInputState(const std::vector<int>& /*flags*/) {}
+
     // Makers of the control rows of number fields and era lists.
     static QWidget* MakeNumberEdit(QWidget* parent);
     static QWidget* MakeEraList(QWidget* parent);
