@@ -28,26 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPassword = "Qz-7f!controller";
+const char* const kPassword = signing_test::kIssuerPassword;
 const char* const kKyotsu = "http://www.pelmo.example/XSD/kyotsu";
-
-// One key and its PKCS#12 file for the whole suite.
-struct Signing {
-    testing_support::TempFolder folder;
-    signing_test::Credential credential;
-    fs::path pkcs12;
-    Signing() {
-        // Valid over the pinned date of the tests as well as today.
-        credential =
-            signing_test::MakeCredential(folder.path(), "issuer", signing_test::KeyKind::Rsa, -3650, 3650);
-        pkcs12 = signing_test::MakePkcs12(folder.path(), "issuer", credential, kPassword);
-    }
-};
-
-const Signing& signing() {
-    static Signing s;
-    return s;
-}
 
 // A converter kind as a CSV file: the controller kind and the main screen's document code that
 // run it, a valid record, where its id, contractor and grouping code stand, and the files it gives.
@@ -197,7 +179,10 @@ class Roads : public ControllerTest {
     }
 
     DataKeyMap signParams(const std::string& password = kPassword) {
-        return {{410, "1"}, {412, signing().pkcs12.string()}, {413, password}, {414, m_out.string()}};
+        return {{410, "1"},
+                {412, signing_test::SharedIssuer().pkcs12.string()},
+                {413, password},
+                {414, m_out.string()}};
     }
 
     template <typename H>
@@ -273,7 +258,7 @@ TEST_F(Roads, ACsvFileOfEachKindConvertsAndSavesAsSignedFilesWithTheirResultCsv)
         for (int n = 1; n <= total; ++n) {
             fs::path file = outFile(kind, n);
             ASSERT_TRUE(fs::exists(file)) << file;
-            EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
+            EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing_test::SharedIssuer().credential.cert,
                                                          std::string(kKyotsu) + ":" + kind.root));
             EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
                                                      converter_test::propertyFolder() / kind.schema),
@@ -367,8 +352,8 @@ TEST_F(Roads, ACommitOfScreenInputStoresItsXml) {
     h.ctrl.reset();
     fs::path file = m_out / "寄附金受領証明書_00001_R-1.xml";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(
-        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":DNR003"));
+    EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing_test::SharedIssuer().credential.cert,
+                                                 std::string(kKyotsu) + ":DNR003"));
     EXPECT_EQ(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv"),
               cp932("\"00001\",\"R-1\",\"佐藤花子\",\"寄附金受領証明書_00001_R-1.xml\"\r\n"));
 }
@@ -447,7 +432,7 @@ TEST_F(Roads, ACommitOfEachEncodedKindStoresItsXmlAndSavesIt) {
         std::string fileName = cp932(kind->documentName) + "_00001_" + id + ".xml";
         fs::path file = m_out / utf8(fileName);
         ASSERT_TRUE(fs::exists(file)) << file;
-        EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing().credential.cert,
+        EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing_test::SharedIssuer().credential.cert,
                                                      std::string(kKyotsu) + ":" + kind->root));
         EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
                                                  converter_test::propertyFolder() / kind->schema),
@@ -475,8 +460,8 @@ TEST_F(Roads, ASalarySlipCommitsInProcessAndSaves) {
     h.ctrl.reset();
     fs::path file = m_out / "給与所得の源泉徴収票_00001_S-1.xml";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(
-        signing_test::VerifiesWithXmlsec(file, signing().credential.cert, std::string(kKyotsu) + ":TEG108"));
+    EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signing_test::SharedIssuer().credential.cert,
+                                                 std::string(kKyotsu) + ":TEG108"));
     ZqCXMLValidator validator;
     EXPECT_EQ(validator.xercesSAX2Validate(file.u16string(),
                                            (converter_test::propertyFolder() / "TEG/TEG108.xsd").u16string()),

@@ -17,24 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPassword = "Qz-7f!pool";
+const char* const kPassword = signing_test::kIssuerPassword;
 const char* const kKyotsu = "http://www.pelmo.example/XSD/kyotsu";
-
-struct Signing {
-    testing_support::TempFolder folder;
-    signing_test::Credential credential;
-    fs::path pkcs12;
-    Signing() {
-        credential =
-            signing_test::MakeCredential(folder.path(), "issuer", signing_test::KeyKind::Rsa, -3650, 3650);
-        pkcs12 = signing_test::MakePkcs12(folder.path(), "issuer", credential, kPassword);
-    }
-};
-
-const Signing& signing() {
-    static Signing s;
-    return s;
-}
 
 class SigningPool : public ControllerTest {
   protected:
@@ -68,8 +52,11 @@ class SigningPool : public ControllerTest {
 
     void save(Harness<>& h) {
         ErrorInfo unused;
-        ASSERT_TRUE(h.ctrl->outputSignedXMLFile(
-            {{410, "1"}, {412, signing().pkcs12.string()}, {413, kPassword}, {414, m_out.string()}}, unused));
+        ASSERT_TRUE(h.ctrl->outputSignedXMLFile({{410, "1"},
+                                                 {412, signing_test::SharedIssuer().pkcs12.string()},
+                                                 {413, kPassword},
+                                                 {414, m_out.string()}},
+                                                unused));
         ASSERT_TRUE(h.dialog.waitForEnd());
     }
 
@@ -116,7 +103,7 @@ TEST_F(SigningPool, FilesResultLinesAndProgressKeepTheDocumentsOrder) {
     EXPECT_EQ(testing_support::ReadFile(m_out / "保存結果_20241001090000.csv"), expectedCsv);
     for (int n : {1, 2, kCount / 2, kCount}) {
         EXPECT_TRUE(signing_test::VerifiesWithXmlsec(m_out / ("f" + std::to_string(n) + ".xml"),
-                                                     signing().credential.cert,
+                                                     signing_test::SharedIssuer().credential.cert,
                                                      std::string(kKyotsu) + ":LFI001"))
             << n;
     }

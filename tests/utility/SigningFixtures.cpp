@@ -1,5 +1,7 @@
 #include "SigningFixtures.h"
 
+#include "support/TestEnvironment.h"
+
 #include <libp11.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -146,6 +148,18 @@ void SoftHsmToken::Import(const Credential& credential, const std::string& label
     PKCS11_release_all_slots(ctx, slotList, count);
     PKCS11_CTX_unload(ctx);
     PKCS11_CTX_free(ctx);
+}
+
+const Issuer& SharedIssuer() {
+    // Valid over the pinned date of the tests as well as today.
+    static const testing_support::TempFolder folder;
+    static const Issuer issuer = [] {
+        Issuer made;
+        made.credential = MakeCredential(folder.path(), "issuer", KeyKind::Rsa, -3650, 3650);
+        made.pkcs12 = MakePkcs12(folder.path(), "issuer", made.credential, kIssuerPassword);
+        return made;
+    }();
+    return issuer;
 }
 
 }  // namespace signing_test

@@ -21,6 +21,15 @@ Credential MakeCredential(const std::filesystem::path& folder, const std::string
 std::filesystem::path MakePkcs12(const std::filesystem::path& folder, const std::string& name,
                                  const Credential& credential, const std::string& password, bool legacy = false);
 
+// One RSA issuer key valid for ten years either side of today, and its PKCS#12 file under
+// kIssuerPassword, made once per test program.
+inline const char* const kIssuerPassword = "Qz-7f!issuer";
+struct Issuer {
+    Credential credential;
+    std::filesystem::path pkcs12;
+};
+const Issuer& SharedIssuer();
+
 // Runs a program with an argument list; its exit code (-1 when it did not run), output in `output`.
 int Run(const std::string& program, const std::vector<std::string>& arguments, std::string* output = nullptr);
 

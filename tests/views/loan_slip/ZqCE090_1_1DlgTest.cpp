@@ -17,7 +17,7 @@ constexpr int SOCIAL_INNER = 2758, SOCIAL = 2759, LIFE = 2698, HOUSING = 2712, R
 
 class ZqCE090_1_1DlgTest : public slip_pages::SlipPageTest {
   protected:
-    void SetUp() override { Place(page, slip_pages::kAmountsTabs); }
+    void SetUp() override { host.Place(page, slip_pages::kAmountsTabs); }
     ZqCE090_1_1Dlg page;
 };
 
@@ -67,12 +67,12 @@ TEST_F(ZqCE090_1_1DlgTest, FindAndFocusAnswerOnlyThePagesKeys) {
 }
 
 TEST_F(ZqCE090_1_1DlgTest, TabHandsOverAtTheEndsEnterBreaksOnlyTheRemarks) {
-    EXPECT_EQ(TabFrom(page, SOCIAL_INNER), SOCIAL);
-    EXPECT_EQ(TabFrom(page, SOCIAL, true), SOCIAL_INNER);
-    EXPECT_EQ(TabFrom(page, SOCIAL_INNER, true), slip_pages::kAmountsTabs);
+    EXPECT_EQ(host.TabFrom(page, SOCIAL_INNER), SOCIAL);
+    EXPECT_EQ(host.TabFrom(page, SOCIAL, true), SOCIAL_INNER);
+    EXPECT_EQ(host.TabFrom(page, SOCIAL_INNER, true), slip_pages::kAmountsTabs);
     EXPECT_TRUE(host.notices.empty());
-    EXPECT_EQ(TabFrom(page, REMARKS), REMARKS);
-    ASSERT_TRUE(WaitForNotice());
+    EXPECT_EQ(host.TabFrom(page, REMARKS), REMARKS);
+    ASSERT_TRUE(host.WaitForNotice());
     EXPECT_EQ(host.notices[0].msg, 0x8014u);
     EXPECT_EQ(host.notices[0].wParam, 489u);
     EXPECT_EQ(host.notices[0].lParam, 0);
@@ -92,15 +92,15 @@ TEST_F(ZqCE090_1_1DlgTest, TabHandsOverAtTheEndsEnterBreaksOnlyTheRemarks) {
 }
 
 TEST_F(ZqCE090_1_1DlgTest, FieldsSetTheirInputModesAndAHiddenPageStartsAgainAtTheTop) {
-    TabFrom(page, HOUSING);
+    host.TabFrom(page, HOUSING);
     EXPECT_EQ(platform::InputModes::inputScope(page.control(REMARKS)), platform::IS_HIRAGANA);
-    TabFrom(page, REMARKS, true);
+    host.TabFrom(page, REMARKS, true);
     EXPECT_EQ(platform::InputModes::inputScope(page.control(HOUSING)), platform::IS_ONECHAR);
     page.ShowTabPage(false);
     page.ShowTabPage(true);
     page.EnterPage();
     EXPECT_EQ(page.focusedId(), SOCIAL_INNER);
-    Render("ZqCE090_1_1Dlg.png");
+    host.Render("ZqCE090_1_1Dlg.png");
 }
 
 }  // namespace

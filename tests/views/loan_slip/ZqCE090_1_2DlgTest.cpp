@@ -13,7 +13,7 @@ constexpr int NEW_LIFE = 2715, OLD_LIFE = 2716, BASIC = 2721, ADJUSTMENT = 2722,
 
 class ZqCE090_1_2DlgTest : public slip_pages::SlipPageTest {
   protected:
-    void SetUp() override { Place(page, slip_pages::kAmountsTabs); }
+    void SetUp() override { host.Place(page, slip_pages::kAmountsTabs); }
     // The edition as the screen hands it over: set, then the page shown again.
     void Edition(int edition) {
         page.SetFormVersion(edition);
@@ -58,13 +58,13 @@ TEST_F(ZqCE090_1_2DlgTest, TheEditionDecidesTheDeductionFieldsAndTheLastField) {
         EXPECT_EQ(page.isEnabled(ADJUSTMENT), c.deductions);
         host.notices.clear();
         if (c.deductions) {
-            EXPECT_EQ(TabFrom(page, NATIONAL_PENSION), BASIC);
-            EXPECT_EQ(TabFrom(page, BASIC), ADJUSTMENT);
-            EXPECT_EQ(TabFrom(page, ADJUSTMENT), ADJUSTMENT);
+            EXPECT_EQ(host.TabFrom(page, NATIONAL_PENSION), BASIC);
+            EXPECT_EQ(host.TabFrom(page, BASIC), ADJUSTMENT);
+            EXPECT_EQ(host.TabFrom(page, ADJUSTMENT), ADJUSTMENT);
         } else {
-            EXPECT_EQ(TabFrom(page, NATIONAL_PENSION), NATIONAL_PENSION);
+            EXPECT_EQ(host.TabFrom(page, NATIONAL_PENSION), NATIONAL_PENSION);
         }
-        ASSERT_TRUE(WaitForNotice());
+        ASSERT_TRUE(host.WaitForNotice());
         ASSERT_EQ(host.notices.size(), 1u);
         EXPECT_EQ(host.notices[0].wParam, 2436u);
         EXPECT_EQ(host.notices[0].lParam, 0);
@@ -98,13 +98,13 @@ TEST_F(ZqCE090_1_2DlgTest, ADisabledFieldIsStillMarkedForItsError) {
         EXPECT_EQ(page.ErrorControl(), 0) << key;
         EXPECT_FALSE(page.hasErrorMark(OLD_LIFE)) << key;
     }
-    EXPECT_EQ(TabFrom(page, NEW_LIFE, true), slip_pages::kAmountsTabs);
+    EXPECT_EQ(host.TabFrom(page, NEW_LIFE, true), slip_pages::kAmountsTabs);
 }
 
 TEST_F(ZqCE090_1_2DlgTest, RendersInTheFirstAndLastEdition) {
     for (int edition : {1, 5}) {
         Edition(edition);
-        Render("ZqCE090_1_2Dlg_edition" + std::to_string(edition) + ".png");
+        host.Render("ZqCE090_1_2Dlg_edition" + std::to_string(edition) + ".png");
     }
 }
 

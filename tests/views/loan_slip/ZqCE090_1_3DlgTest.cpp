@@ -26,7 +26,7 @@ DataKeyMap BlankItems() {
 class ZqCE090_1_3DlgTest : public slip_pages::SlipPageTest {
   protected:
     void SetUp() override {
-        Place(page, slip_pages::kAmountsTabs);
+        host.Place(page, slip_pages::kAmountsTabs);
         page.SetFormVersion(5);
     }
     std::vector<std::string> Entries(int id) const {
@@ -192,10 +192,10 @@ TEST_F(ZqCE090_1_3DlgTest, ErrorsMarkThePagesFieldsOnly) {
 }
 
 TEST_F(ZqCE090_1_3DlgTest, TabLeavesAtTheEndsAndAHiddenPageStartsAtTheTop) {
-    EXPECT_EQ(TabFrom(page, COUNT), POSSIBLE);
-    EXPECT_EQ(TabFrom(page, COUNT, true), slip_pages::kAmountsTabs);
-    EXPECT_EQ(TabFrom(page, BALANCE2), BALANCE2);
-    ASSERT_TRUE(WaitForNotice());
+    EXPECT_EQ(host.TabFrom(page, COUNT), POSSIBLE);
+    EXPECT_EQ(host.TabFrom(page, COUNT, true), slip_pages::kAmountsTabs);
+    EXPECT_EQ(host.TabFrom(page, BALANCE2), BALANCE2);
+    ASSERT_TRUE(host.WaitForNotice());
     EXPECT_EQ(host.notices[0].wParam, 2437u);
     EXPECT_EQ(host.notices[0].lParam, 0);
     page.setFocusTo(KIND1);
@@ -213,7 +213,7 @@ TEST_F(ZqCE090_1_3DlgTest, RendersInTheFirstAndLastEdition) {
         page.SetFormVersion(edition);
         page.SetItems(
             {{801, "1"}, {802, "200000"}, {803, "4"}, {804, "30"}, {805, "4"}, {806, "1"}, {807, "07"}});
-        Render("ZqCE090_1_3Dlg_edition" + std::to_string(edition) + ".png");
+        host.Render("ZqCE090_1_3Dlg_edition" + std::to_string(edition) + ".png");
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int FURIGANA = 2729, NAME = 2730, CLASS_CHECK = 2732, CLASS_LIST = 314
 class ZqCE090_2DlgTest : public slip_pages::SlipPageTest {
   protected:
     void SetUp() override {
-        Place(page, slip_pages::kDependantTabs);
+        host.Place(page, slip_pages::kDependantTabs);
         page.SetMode(ZqCE090_2Dlg::DEPENDANT_CHECK);
     }
     ZqCE090_2Dlg page;
@@ -57,12 +57,12 @@ TEST_F(ZqCE090_2DlgTest, TheModeDecidesTheClassControlTheKeysAndTheNotice) {
 
         host.notices.clear();
         const int classControl = c.list ? CLASS_LIST : CLASS_CHECK;
-        EXPECT_EQ(TabFrom(page, classControl), classControl);
-        ASSERT_TRUE(WaitForNotice());
+        EXPECT_EQ(host.TabFrom(page, classControl), classControl);
+        ASSERT_TRUE(host.WaitForNotice());
         EXPECT_EQ(host.notices[0].msg, 0x8014u);
         EXPECT_EQ(host.notices[0].wParam, 2438u);
         EXPECT_EQ(host.notices[0].lParam, c.mode);
-        EXPECT_EQ(TabFrom(page, FURIGANA, true), slip_pages::kDependantTabs);
+        EXPECT_EQ(host.TabFrom(page, FURIGANA, true), slip_pages::kDependantTabs);
     }
 }
 
@@ -187,9 +187,9 @@ TEST_F(ZqCE090_2DlgTest, NamesKeepTheirBytesLimitsAndInputModes) {
     FormTesting::commitText(page, NAME, name);
     EXPECT_EQ(page.text(FURIGANA).size(), 120u);
     EXPECT_EQ(page.text(NAME).size(), 60u);
-    TabFrom(page, NAME, true);
+    host.TabFrom(page, NAME, true);
     EXPECT_EQ(platform::InputModes::inputScope(page.control(FURIGANA)), platform::IS_KATAKANA_FULLWIDTH);
-    TabFrom(page, FURIGANA);
+    host.TabFrom(page, FURIGANA);
     EXPECT_EQ(platform::InputModes::inputScope(page.control(NAME)), platform::IS_HIRAGANA);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ZqCE090_2DlgTest, RendersInEveryMode) {
     for (int mode : {1, 2, 3}) {
         page.SetMode(mode);
         page.SetItems({{821, "ヤマダ　ハナコ"_mb}, {822, "山田　花子"_mb}, {823, "04"}});
-        Render("ZqCE090_2Dlg_mode" + std::to_string(mode) + ".png");
+        host.Render("ZqCE090_2Dlg_mode" + std::to_string(mode) + ".png");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "views/shell/TabPageHost.h"
 #include "views/shell/ZqCTabPage.h"
 
 namespace {
@@ -16,7 +17,7 @@ using platform::FormTesting;
 
 constexpr int kTemplate = 900;
 constexpr int NAME = 2001, COUNT = 2002, MARK = 2003, NOTE = 2004;
-constexpr int TABS = 10, AFTER = 11;
+constexpr int TABS = 10;
 
 // Two columns of four fields, ten keys apart; the mark is coded "1"/"2" by the page.
 class SamplePage : public ZqCTabPage {
@@ -40,26 +41,6 @@ class SamplePage : public ZqCTabPage {
     }
 };
 
-// The screen: a tab bar over the page, a field after it, and the notices it received.
-class Screen : public platform::Form {
-  public:
-    Screen() {
-        build({{TABS, ControlKind::TabBar, ""}, {AFTER, ControlKind::Edit, "", 10}});
-        addTab(TABS, "1件目");
-        addTab(TABS, "2件目");
-    }
-    platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) override {
-        notices.push_back({msg, wParam, lParam});
-        return 0;
-    }
-    struct Notice {
-        unsigned msg;
-        platform::WPARAM wParam;
-        platform::LPARAM lParam;
-    };
-    std::vector<Notice> notices;
-};
-
 class ZqCTabPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -74,7 +55,7 @@ class ZqCTabPageTest : public ::testing::Test {
         QApplication::setActiveWindow(&screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
-    Screen screen;
+    tab_page_test::TabPageHost screen{{{TABS, {"1件目", "2件目"}}}};
     SamplePage* page;
     SamplePage* other;
 };

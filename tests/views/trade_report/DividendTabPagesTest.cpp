@@ -266,27 +266,27 @@ TEST_F(DividendPageTest, InputStateEnablesEmptiesAndRecomputes) {
     for (Edition edition : {kSecond, kFirst}) {
         auto& dividend = PlaceDividend(edition, 0);
         auto load = [&] {
-            ApplyInputState(dividend, {1, 0, 1, 1, 1});
+            dividend.ApplyInputState({1, 0, 1, 1, 1});
             dividend.SetItems({{604, "100"}, {614, "30"}, {616, "100"}, {618, "70"}});
         };
         const std::string where = EditionName(edition);
         // Several reports: every field disabled, every text kept.
         load();
-        ApplyInputState(dividend, {1, 0, 1, 1, 0});
+        dividend.ApplyInputState({1, 0, 1, 1, 0});
         for (Cell cell : {C4, C14, C16}) EXPECT_FALSE(dividend.isEnabled(Id(edition, cell))) << where << cell;
         EXPECT_EQ(Shown(edition, C4), "100");
         EXPECT_EQ(Shown(edition, C16), "30");
         EXPECT_EQ(Shown(edition, C17), "70");
         // Neither 保管 nor 信用: ⑯ emptied and disabled, ⑰ = ⑨ + ⑮, the rest enabled.
         load();
-        ApplyInputState(dividend, {0, 0, 1, 1, 1});
+        dividend.ApplyInputState({0, 0, 1, 1, 1});
         EXPECT_EQ(Shown(edition, C16), "");
         EXPECT_FALSE(dividend.isEnabled(Id(edition, C16)));
         EXPECT_TRUE(dividend.isEnabled(Id(edition, C4)));
         EXPECT_EQ(Shown(edition, C17), "100") << where;
         // 配当等 unticked: every field and total emptied, every field disabled.
         load();
-        ApplyInputState(dividend, {1, 1, 0, 1, 1});
+        dividend.ApplyInputState({1, 1, 0, 1, 1});
         for (Cell cell : {C4, C5, C10, C14, C16}) {
             EXPECT_EQ(Shown(edition, cell), "") << where << cell;
             EXPECT_FALSE(dividend.isEnabled(Id(edition, cell))) << where << cell;
@@ -295,7 +295,7 @@ TEST_F(DividendPageTest, InputStateEnablesEmptiesAndRecomputes) {
         for (const auto& [key, value] : dividend.GetItems()) EXPECT_EQ(value, "") << where << key;
         // Fewer than five flags: nothing.
         load();
-        ApplyInputState(dividend, {1, 1, 0, 1});
+        dividend.ApplyInputState({1, 1, 0, 1});
         EXPECT_EQ(Shown(edition, C4), "100");
         EXPECT_TRUE(dividend.isEnabled(Id(edition, C16)));
         // The hidden ⑱ stays disabled whatever the flags.
@@ -304,9 +304,9 @@ TEST_F(DividendPageTest, InputStateEnablesEmptiesAndRecomputes) {
     // The tax pages: ⑱ follows the single report like every amount.
     for (Edition edition : {kSecond, kFirst}) {
         auto& tax = PlaceDividend(edition, 1);
-        ApplyInputState(tax, {0, 0, 1, 1, 1});
+        tax.ApplyInputState({0, 0, 1, 1, 1});
         EXPECT_TRUE(tax.isEnabled(Id(edition, C18))) << EditionName(edition);
-        ApplyInputState(tax, {1, 1, 1, 1, 0});
+        tax.ApplyInputState({1, 1, 1, 1, 0});
         EXPECT_FALSE(tax.isEnabled(Id(edition, C18))) << EditionName(edition);
     }
 }
@@ -323,7 +323,7 @@ TEST_F(DividendPageTest, ErrorsMarkAmountsAndOnlyTheSecondEditionsTotals) {
     EXPECT_FALSE(page->hasErrorMark(2104));
     // A disabled field is marked but not focused.
     auto& special = PlaceDividend(kFirst, 3);
-    ApplyInputState(special, {1, 0, 1, 1, 0});
+    special.ApplyInputState({1, 0, 1, 1, 0});
     special.setFocusTo(0);
     host.control(kDividendTabs)->setFocus();
     special.FocusItem(652);

@@ -1,8 +1,5 @@
 #include "views/trade_report/TradePageTestSupport.h"
 
-#include <QApplication>
-#include <QTest>
-
 #include "platform/FormTesting.h"
 #include "views/trade_report/ZqCE070_1Dlg.h"
 #include "views/trade_report/ZqCE070_2Dlg.h"
@@ -13,23 +10,18 @@
 
 namespace trade_pages_test {
 
+namespace {
+
+std::vector<const char*> Captions(const char* (*caption)(int), int pages) {
+    std::vector<const char*> captions;
+    for (int p = 0; p < pages; ++p) captions.push_back(caption(p));
+    return captions;
+}
+
+}  // namespace
+
 const char* EditionName(Edition edition) {
     return edition == kFirst ? "first" : "second";
-}
-
-HostScreen::HostScreen() {
-    using platform::ControlKind;
-    build({{kTransferTabs, ControlKind::TabBar, ""},
-           {kDeliveryTabs, ControlKind::TabBar, ""},
-           {kDividendTabs, ControlKind::TabBar, ""}});
-    for (int p = 0; p < 6; ++p) addTab(kTransferTabs, ZqCE075_1Dlg::TabCaption(p));
-    for (int p = 0; p < 4; ++p) addTab(kDeliveryTabs, ZqCE075_2Dlg::TabCaption(p));
-    for (int p = 0; p < 6; ++p) addTab(kDividendTabs, ZqCE075_3Dlg::TabCaption(p));
-}
-
-platform::LRESULT HostScreen::onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) {
-    notices.push_back({msg, wParam, lParam});
-    return 0;
 }
 
 std::unique_ptr<ZqCDividendTabPage> MakeDividendPage(Edition edition, int pageIndex) {
@@ -51,17 +43,6 @@ std::unique_ptr<ZqCTradeTabPage> MakePage(Family family, Edition edition, int pa
     return MakeDividendPage(edition, pageIndex);
 }
 
-void ApplyInputState(ZqCTradeTabPage& page, const std::vector<int>& flags) {
-    if (auto* second = dynamic_cast<ZqCE075_2Dlg*>(&page))
-        second->ApplyInputState(flags);
-    else if (auto* first = dynamic_cast<ZqCE070_2Dlg*>(&page))
-        first->ApplyInputState(flags);
-    else if (auto* dividend = dynamic_cast<ZqCDividendTabPage*>(&page))
-        dividend->ApplyInputState(flags);
-    else
-        ADD_FAILURE() << "no input state on this page";
-}
-
 int TabBarOf(Family family) {
     return family == TRANSFER ? kTransferTabs : family == DELIVERY ? kDeliveryTabs : kDividendTabs;
 }
@@ -78,18 +59,16 @@ std::set<DATA_KEY> KeyRange(DATA_KEY first, DATA_KEY last, std::initializer_list
     return keys;
 }
 
+TradePageTest::TradePageTest()
+    : host({{kTransferTabs, Captions(ZqCE075_1Dlg::TabCaption, ZqCE075_1Dlg::kPages)},
+            {kDeliveryTabs, Captions(ZqCE075_2Dlg::TabCaption, ZqCE075_2Dlg::kPages)},
+            {kDividendTabs, Captions(ZqCE075_3Dlg::TabCaption, ZqCE075_3Dlg::kPages)}}) {}
+
 ZqCTradeTabPage& TradePageTest::Place(Family family, Edition edition, int pageIndex) {
     // The host lets go of the page before it goes.
-    for (int bar : {kTransferTabs, kDeliveryTabs, kDividendTabs}) host.setTabPage(bar, nullptr);
+    host.Release();
     page = MakePage(family, edition, pageIndex);
-    const int bar = TabBarOf(family);
-    page->SetOwner(&host, host.control(bar));
-    host.setCurrentTab(bar, pageIndex);
-    host.setTabPage(bar, page.get());
-    page->ShowTabPage(true);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+    host.Place(*page, TabBarOf(family), pageIndex);
     return *page;
 }
 
@@ -104,18 +83,7 @@ void TradePageTest::TypeAndLeave(int id, const std::string& utf8) {
 }
 
 void TradePageTest::TearDown() {
-    for (int bar : {kTransferTabs, kDeliveryTabs, kDividendTabs}) host.setTabPage(bar, nullptr);
-}
-
-bool TradePageTest::WaitForNotice(std::size_t count) {
-    return QTest::qWaitFor([&] { return host.notices.size() >= count; }, 2000);
-}
-
-int TradePageTest::TabFrom(int from, bool backwards) {
-    page->setFocusTo(from);
-    platform::FormTesting::key(*page, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
-    if (const int id = page->focusedId()) return id;
-    return host.focusedId();
+    host.Release();
 }
 
 }  // namespace trade_pages_test

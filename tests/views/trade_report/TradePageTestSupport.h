@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "views/shell/TabPageHost.h"
 #include "views/trade_report/ZqCDividendTabPage.h"
 
 namespace trade_pages_test {
@@ -25,24 +25,9 @@ const char* EditionName(Edition edition);
 
 enum Family { TRANSFER, DELIVERY, DIVIDEND };
 
-class HostScreen : public platform::Form {
-  public:
-    HostScreen();
-    platform::LRESULT onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM lParam) override;
-
-    struct Notice {
-        unsigned msg;
-        platform::WPARAM wParam;
-        platform::LPARAM lParam;
-    };
-    std::vector<Notice> notices;
-};
-
 std::unique_ptr<ZqCTradeTabPage> MakePage(Family family, Edition edition, int pageIndex);
 std::unique_ptr<ZqCDividendTabPage> MakeDividendPage(Edition edition, int pageIndex);
 int TabBarOf(Family family);
-// The screen's five flags to a delivery or dividend page.
-void ApplyInputState(ZqCTradeTabPage& page, const std::vector<int>& flags);
 
 // The keys of a map.
 std::set<DATA_KEY> KeysOf(const DataKeyMap& items);
@@ -57,13 +42,10 @@ class TradePageTest : public ::testing::Test {
     ZqCDividendTabPage& PlaceDividend(Edition edition, int pageIndex);
     // Commits `utf8` into the field as an input method does, then leaves it with Tab.
     void TypeAndLeave(int id, const std::string& utf8);
-    // Waits for the next notice; false when none came.
-    bool WaitForNotice(std::size_t count = 1);
-    // Sends Tab (or Shift+Tab) to the field `from`: the control then focused, on the page or the host
-    // (0 when neither holds it).
-    int TabFrom(int from, bool backwards = false);
 
-    HostScreen host;
+    TradePageTest();
+
+    tab_page_test::TabPageHost host;
     std::unique_ptr<ZqCTradeTabPage> page;
 };
 

@@ -10,6 +10,7 @@
 #include "views/shell/ZqCTabPage.h"
 #include "views/shell/ZqCViewController.h"
 #include "views/trade_report/ZqCTradeReportView.h"
+#include "views/trade_report/ZqCTradeTabPage.h"
 
 namespace trade_screen_test {
 

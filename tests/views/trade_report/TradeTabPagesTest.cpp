@@ -217,11 +217,11 @@ TEST_F(TradePageTest, DeliveryPagesAreOnWithDividendsAndWithholdingOnly) {
                            {543, "-20"},
                            {edition == kSecond ? 548 : 547, edition == kSecond ? "5" : "令和"_mb}});
         // Already on: nothing changes.
-        ApplyInputState(delivery, {1, 0, 1, 1, 0});
+        delivery.ApplyInputState({1, 0, 1, 1, 0});
         EXPECT_EQ(delivery.text(fields.kind), "株式"_mb) << EditionName(edition);
         EXPECT_TRUE(delivery.isEnabled(fields.kind));
         // 配当等 unticked: every field empty and disabled, the era lists on their blank item.
-        ApplyInputState(delivery, {1, 0, 0, 1, 1});
+        delivery.ApplyInputState({1, 0, 0, 1, 1});
         for (int id : ids) {
             EXPECT_EQ(delivery.text(id), "") << EditionName(edition) << id;
             EXPECT_FALSE(delivery.isEnabled(id)) << EditionName(edition) << id;
@@ -234,17 +234,17 @@ TEST_F(TradePageTest, DeliveryPagesAreOnWithDividendsAndWithholdingOnly) {
             EXPECT_EQ(value, edition == kSecond && (key == 548 || key == 553) ? "0" : "") << key;
         // Fewer than four flags, or the same state again, change nothing.
         delivery.setText(fields.kind, "x");
-        ApplyInputState(delivery, {1, 0, 1});
-        ApplyInputState(delivery, {0, 0, 1, 0, 1});
+        delivery.ApplyInputState({1, 0, 1});
+        delivery.ApplyInputState({0, 0, 1, 0, 1});
         EXPECT_FALSE(delivery.isEnabled(fields.kind));
         EXPECT_EQ(delivery.text(fields.kind), "x");
         // On again (保管 and the single report play no part): enabled and empty as left.
-        ApplyInputState(delivery, {0, 0, 1, 1, 0});
+        delivery.ApplyInputState({0, 0, 1, 1, 0});
         for (int id : ids) EXPECT_TRUE(delivery.isEnabled(id)) << id;
         EXPECT_EQ(delivery.text(fields.kind), "x");
         EXPECT_EQ(delivery.text(fields.shares), "");
         // 無 switches it off as well.
-        ApplyInputState(delivery, {1, 1, 1, 0, 1});
+        delivery.ApplyInputState({1, 1, 1, 0, 1});
         EXPECT_FALSE(delivery.isEnabled(fields.lastField));
     }
 }
@@ -269,23 +269,24 @@ TEST_F(TradePageTest, TabLeavesAtTheLastFieldAndShiftTabAtTheFirst) {
     for (const Case& c : cases) {
         Place(c.family, c.edition, c.page);
         host.notices.clear();
-        EXPECT_EQ(TabFrom(c.last), c.last) << c.templateId << " page " << c.page;
-        ASSERT_TRUE(WaitForNotice()) << c.templateId << " page " << c.page;
+        EXPECT_EQ(host.TabFrom(*page, c.last), c.last) << c.templateId << " page " << c.page;
+        ASSERT_TRUE(host.WaitForNotice()) << c.templateId << " page " << c.page;
         EXPECT_EQ(host.notices[0].msg, ZqCTabPage::WM_FOCUS_CONTROL);
         EXPECT_EQ(host.notices[0].wParam, static_cast<platform::WPARAM>(c.templateId));
         EXPECT_EQ(host.notices[0].lParam, 0);
         if (c.first != c.last) {
-            EXPECT_EQ(TabFrom(c.first), c.second) << c.templateId << " page " << c.page;
+            EXPECT_EQ(host.TabFrom(*page, c.first), c.second) << c.templateId << " page " << c.page;
         }
-        EXPECT_EQ(TabFrom(c.first, true), TabBarOf(c.family)) << c.templateId << " page " << c.page;
+        EXPECT_EQ(host.TabFrom(*page, c.first, true), TabBarOf(c.family))
+            << c.templateId << " page " << c.page;
         EXPECT_EQ(host.notices.size(), 1u);
     }
     // Without 保管 and 信用, ⑯ is off and ⑭ ends the first dividend page.
     for (const auto& [edition, fourteenth] : {std::pair{kSecond, 2557}, std::pair{kFirst, 2101}}) {
-        ApplyInputState(Place(DIVIDEND, edition, 0), {0, 0, 1, 1, 1});
+        Place(DIVIDEND, edition, 0).ApplyInputState({0, 0, 1, 1, 1});
         host.notices.clear();
-        EXPECT_EQ(TabFrom(fourteenth), fourteenth);
-        ASSERT_TRUE(WaitForNotice()) << EditionName(edition);
+        EXPECT_EQ(host.TabFrom(*page, fourteenth), fourteenth);
+        ASSERT_TRUE(host.WaitForNotice()) << EditionName(edition);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "views/trade_report/ZqCE070View.h"
 #include "views/trade_report/ZqCE075View.h"
 #include "views/trade_report/ZqCTradeReportView.h"
+#include "views/trade_report/ZqCTradeTabPage.h"
 
 namespace {
 
