@@ -316,9 +316,10 @@ bool ZqIInputView::Complete(int) {
             return;
         }
         ClearErrorHighlight();
-        // The controller has traced a failure; commit shows its own unless the Setup says otherwise.
         stored = m_pRezodeCtrl->updateDeduclListData(m_Index, items) && m_pRezodeCtrl->commit(m_Index);
-        if (!stored && m_Setup.showStoreFailure) ShowSystemError();
+        // A failure the controller traced without showing is shown here; one it has shown already
+        // left no trace behind, so nothing shows twice.
+        if (!stored) ShowSystemError();
     });
     return stored;
 }

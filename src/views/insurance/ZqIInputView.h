@@ -104,9 +104,6 @@ class ZqIInputView : public ZqCView {
         int focus;           // the control that has the focus after every page display
         CheckCodec check;
         ListCodec list;
-        // A store or commit that failed after a passed check is shown as the system error: for a
-        // controller whose commit only records its failures in the trace.
-        bool showStoreFailure = false;
     };
 
     ZqIInputView(Setup setup, const std::vector<platform::ControlRow>& controls,

@@ -399,7 +399,6 @@ ZqIInputView::Setup screenSetup() {
     s.focus = IDC_ADDRESS;
     s.check = {"2", true};
     // The slip's commit records its failures without showing them.
-    s.showStoreFailure = true;
     return s;
 }
 
