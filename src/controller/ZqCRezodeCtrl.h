@@ -144,6 +144,20 @@ class ZqCRezodeCtrl {
     // The save run.
     bool outputSignedXMLFile(const DataKeyMap& signParams, ErrorInfo& error);
 
+    // While one lives, a save run does not commit: it may finish signing and writing under its
+    // temporary names, then waits for the last hold to go. A cancel requested meanwhile still takes
+    // everything back, so the user's answer to the cancel question decides, not the run's speed.
+    class CommitHold {
+      public:
+        explicit CommitHold(ZqCRezodeCtrl& ctrl);
+        ~CommitHold();
+        CommitHold(const CommitHold&) = delete;
+        CommitHold& operator=(const CommitHold&) = delete;
+
+      private:
+        ZqCRezodeCtrl& m_Ctrl;
+    };
+
     // A delivery file name that may be written into the chosen folder: one file-name component.
     static bool isSafeFileName(const std::string& fileName);
 
@@ -183,6 +197,8 @@ class ZqCRezodeCtrl {
     void signThread(int medium, DataKeyMap signParams, std::vector<SignItem> items,
                     std::unique_ptr<ZqCResultCSVWriter> writer);
     void joinWorker();
+    // Waits until no CommitHold is left; false when a cancel was requested by then.
+    bool waitForCommit();
 
     // Shared with the dialog that registers one: a thread walking its copy of the list keeps each
     // observer alive, and the observer's weak handle drops notices to a dialog that is gone.
@@ -198,6 +214,8 @@ class ZqCRezodeCtrl {
     std::mutex m_WorkerMutex;
     std::condition_variable m_WorkerEnded;
     bool m_WorkerDone = true;
+    int m_CommitHolds = 0;  // under m_WorkerMutex
+    std::condition_variable m_CommitReleased;
 };
 
 // Makes the controller of a run kind: 3 the salary-slip controller, 0-2, 4 and 5 the general one,

@@ -1,6 +1,7 @@
 // The save run: the sign items of the run's delivery files, and the signing worker that writes
 // and lists them one by one under temporary names while a pool signs ahead of it, gives them
-// their names only when the whole run is done, and takes everything back on a cancel or a failure.
+// their names only when the whole run is done and no cancel question holds it, and takes
+// everything back on a cancel or a failure.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -324,6 +325,27 @@ void ZqCRezodeCtrl::joinWorker() {
     m_Worker.join();
 }
 
+ZqCRezodeCtrl::CommitHold::CommitHold(ZqCRezodeCtrl& ctrl) : m_Ctrl(ctrl) {
+    std::lock_guard lock(m_Ctrl.m_WorkerMutex);
+    ++m_Ctrl.m_CommitHolds;
+}
+
+ZqCRezodeCtrl::CommitHold::~CommitHold() {
+    {
+        std::lock_guard lock(m_Ctrl.m_WorkerMutex);
+        --m_Ctrl.m_CommitHolds;
+    }
+    m_Ctrl.m_CommitReleased.notify_all();
+}
+
+bool ZqCRezodeCtrl::waitForCommit() {
+    {
+        std::unique_lock lock(m_WorkerMutex);
+        m_CommitReleased.wait(lock, [this] { return m_CommitHolds == 0; });
+    }
+    return getProgressStatus() != PROGRESS_STATUS_CANCEL;
+}
+
 void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<SignItem> items,
                                std::unique_ptr<ZqCResultCSVWriter> writer) {
     DeliveryFiles files;
@@ -388,6 +410,12 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                                      item.fileName);
                 if (progress.due(n)) notifyObservers(PROGRESS_NOTIFY_PROGRESS, total, n);
                 ++n;
+            }
+            // A cancel requested after the last item's check, or while the cancel question held
+            // the run, still takes everything back.
+            if (!ended && !waitForCommit()) {
+                ended = true;
+                notifyObservers(PROGRESS_NOTIFY_CANCELLED, 0, 0);
             }
             if (!ended && !files.commit(*writer)) {
                 fail("SYSTEMERROR: 署名済証明書の出力に失敗しました。"_mb);

@@ -224,6 +224,9 @@ void ZqCC010Dlg::OnBnClickedBC010OK() {
 }
 
 void ZqCC010Dlg::OnBnClickedBC010Cancel() {
+    // A save run that finishes while the question is open waits under its temporary names: Yes
+    // then still takes back everything, No lets it commit and end as it would have.
+    ZqCRezodeCtrl::CommitHold hold(*m_pRezodeCtrl);
     if (ZqCUtil::ShowConfirmMessage(window(), kMessageConfirmCancel,
                                     platform::MB_YESNO | platform::MB_ICONQUESTION, {}) != platform::IDYES)
         return;

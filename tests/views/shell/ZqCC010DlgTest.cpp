@@ -1,10 +1,12 @@
 // The progress dialog with the real controller, converter engine and signer: the results its
-// openers act on, the texts of each end, cancelling, signing errors, a job that cannot start, and
-// notices that arrive while a box is open or after the dialog is gone.
+// openers act on, the texts of each end, cancelling (also of a run that finishes while the question
+// is open), signing errors, a job that cannot start, and notices that arrive while a box is open or
+// after the dialog is gone.
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTest>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/MessageBox.h"
+#include "platform/PasswordPrompt.h"
 #include "utility/MessageTable.h"
 
 using namespace shell_test;
@@ -72,6 +75,14 @@ class ProgressDialog : public SignAndSaveTest {
     long filesWritten() {
         m_ctrl.reset();
         return std::distance(fs::directory_iterator(m_out), fs::directory_iterator());
+    }
+
+    // Name -> bytes of every file in the output folder.
+    std::map<std::string, std::string> folderFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(m_out))
+            files.emplace(entry.path().filename().string(), testing_support::ReadFile(entry.path()));
+        return files;
     }
 
     DataKeyMap signParams(const std::string& password = kPassword) const {
@@ -220,6 +231,86 @@ TEST_F(ProgressDialog, CancelAsksAndAYesEndsTheSigningRunAtOnceWithNothingWritte
         EXPECT_EQ(boxes[0].owner, static_cast<QWidget*>(dlg->window()));
         dlg.reset();
         EXPECT_EQ(filesWritten(), c.files);
+    }
+}
+
+TEST_F(ProgressDialog, ASigningRunThatFinishesWhileTheCancelQuestionIsOpenWaitsForTheAnswer) {
+    struct Case {
+        const char* name;
+        bool card;
+        int answer;
+        int result;
+        int endStatus;
+    };
+    const std::vector<Case> cases = {
+        {"certificate file, yes", false, platform::IDYES, 0, 5},
+        {"certificate file, no", false, platform::IDNO, 1, 2},
+        {"card, yes", true, platform::IDYES, 0, 5},
+        {"card, no", true, platform::IDNO, 1, 2},
+    };
+    const std::vector<std::string> delivered = {
+        "生命保険料控除証明書_00001.xml",
+        "生命保険料控除証明書_00002.xml",
+        "生命保険料控除証明書_00003.xml",
+        "保存結果_20241001090000.csv",
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        // The first file of the run is there from an earlier save, next to a file of the user's.
+        testing_support::WriteFile(m_out / delivered[0], "an earlier save");
+        testing_support::WriteFile(m_out / "notes.txt", "the user's own");
+        const std::map<std::string, std::string> before = folderFiles();
+        convertLife();
+        platform::MessageBoxScript::start({c.answer});
+        platform::PasswordPromptScript::start({std::string(kPin)});
+        DataKeyMap params =
+            c.card ? DataKeyMap{{410, "0"}, {411, Mb(kCardService)}, {414, m_out.string()}} : signParams();
+        auto dlg = dialog(kFromSignAndSave, params);
+        int endStatus = -1;
+        dlg->hook = [&](unsigned msg, platform::WPARAM wParam) {
+            if (msg == WM_PROGRESS_END) endStatus = static_cast<int>(wParam);
+            // Cancel is pressed with two files still to write; queued, so the run goes on meanwhile.
+            if (msg == WM_PROGRESS_NOTIFY && wParam == 1)
+                QMetaObject::invokeMethod(
+                    dlg.get(), [&] { platform::FormTesting::click(*dlg, 1017); }, Qt::QueuedConnection);
+        };
+        std::map<std::string, std::string> whileOpen;
+        platform::MessageBoxScript::onShown([&](const platform::MessageBoxRecord&) {
+            // The last count comes after the last file is written: the run has nothing left but
+            // its commit, which waits for the answer.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->text8(1191) == "3 件目／3 件中"; }, 120000));
+            whileOpen = folderFiles();
+        });
+        int result = RunDialog(*dlg, [&](ZqCC010Dlg& d) {
+            if (c.answer == platform::IDNO) PressOkWhenEnded(d);
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(endStatus, c.endStatus);
+        EXPECT_EQ(platform::MessageBoxScript::shown().size(), 1u);
+
+        // While the question was open: the folder as before, and one temporary per file of the run.
+        std::map<std::string, std::string> temporaries;
+        for (const auto& [name, bytes] : whileOpen)
+            if (!before.contains(name)) temporaries.emplace(name, bytes);
+        EXPECT_EQ(whileOpen.size(), before.size() + temporaries.size());
+        for (const auto& [name, bytes] : before) EXPECT_EQ(whileOpen[name], bytes) << name;
+        EXPECT_EQ(temporaries.size(), delivered.size());
+        for (const auto& entry : temporaries)
+            EXPECT_TRUE(entry.first.starts_with("~qxzRezud-")) << entry.first;
+
+        dlg.reset();
+        m_ctrl.reset();  // waits for the worker's roll-back or commit
+        const std::map<std::string, std::string> after = folderFiles();
+        if (c.answer == platform::IDYES) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        EXPECT_EQ(after.size(), delivered.size() + 1) << "the run's files and the user's own";
+        for (const std::string& name : delivered) EXPECT_TRUE(after.contains(name)) << name;
+        EXPECT_TRUE(after.at(delivered[0]).starts_with("<?xml")) << "the earlier save is replaced";
+        EXPECT_EQ(after.at("notes.txt"), "the user's own");
     }
 }
 
