@@ -41,8 +41,6 @@ Dialog::Dialog(const char* title, QWidget* owner) : Form(nullptr), m_impl(std::m
     m_impl->window->setWindowTitle(QString::fromUtf8(title));
     auto* layout = new QVBoxLayout(m_impl->window);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The window fits its content and the user cannot resize it.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(this);
 }
 
@@ -95,7 +93,10 @@ int ModalRunner::run(Dialog& dialog) {
     if (!m.ended && m.window) {
         DialogWindow* window = m.window;
         window->setWindowModality(Qt::ApplicationModal);
+        // Sized to the content as onInitDialog left it, then kept where the work area shows it.
+        window->fitToWorkArea();
         window->show();
+        window->fitToWorkArea();
         if (focusFirst) dialog.focusFirst();
 
         QEventLoop loop;

@@ -1,7 +1,11 @@
 #pragma once
 // The top-level window a dialog runs in. Qt's own dialog keys and closing are turned away: Enter
-// never ends the dialog, and Escape and the close box only reach the dialog's onCancel.
+// never ends the dialog, and Escape and the close box only reach the dialog's onCancel. The window
+// fits its dialog's content, but never more than the work area holds with its frame: there the
+// dialog scrolls inside itself, and the window stays inside the work area. The user cannot resize
+// it.
 #include <QDialog>
+#include <QMargins>
 
 namespace platform {
 
@@ -13,13 +17,16 @@ class DialogWindow : public QDialog {
     DialogWindow(Dialog& dialog, QWidget* owner);
 
     void reject() override;
+    void fitToWorkArea();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     Dialog& m_dialog;
+    QMargins m_fittedDecorations;  // the decorations the last fit counted
 };
 
 }  // namespace platform

@@ -83,6 +83,58 @@ std::string toCp932(const QString& text) {
     return Cp932::fromQString(text).value_or(std::string());
 }
 
+// The scrolling part of a form asks for the whole of its content, so that a window with room for
+// it shows no scroll bar, and takes less only when the window has no more room.
+class ContentScroll : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        // The content's layout changed: the form around it must ask again.
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::event(event);
+    }
+};
+
+// Where the rows that stay in view start: the last lines of the table, as long as each holds a
+// button and nothing but buttons and captions (the bottom marker goes with them). -1 when the
+// table does not end in buttons.
+int firstFooterRow(const std::vector<ControlRow>& rows) {
+    int first = -1;
+    bool hasButtons = false;
+    for (int end = static_cast<int>(rows.size()); end > 0;) {
+        int start = end - 1;
+        while (start > 0 && (rows[static_cast<std::size_t>(start)].flags & SameLine)) --start;
+        bool buttons = false, markerOnly = true, others = false;
+        for (int i = start; i < end; ++i) {
+            const ControlKind kind = rows[static_cast<std::size_t>(i)].kind;
+            buttons = buttons || kind == ControlKind::Button;
+            markerOnly = markerOnly && kind == ControlKind::BottomMarker;
+            others = others || (kind != ControlKind::Button && kind != ControlKind::Label &&
+                                kind != ControlKind::BottomMarker);
+        }
+        if (others || (!buttons && !markerOnly)) break;
+        hasButtons = hasButtons || buttons;
+        first = start;
+        end = start;
+    }
+    return hasButtons ? first : -1;
+}
+
+// Lays a widget that may not have been shown yet out at its full size, so that positions inside it
+// can be read.
+void layOutHidden(QWidget* widget, QLayout* layout) {
+    widget->ensurePolished();
+    const QSize hint = widget->sizeHint();
+    if (widget->height() < hint.height())
+        widget->resize(std::max(widget->width(), hint.width()), hint.height());
+    layout->activate();
+}
+
 struct Handler {
     std::string name;
     std::string file;
@@ -134,6 +186,12 @@ struct Form::Impl {
     Form* form = nullptr;
     QScrollArea* scroll = nullptr;
     QWidget* content = nullptr;
+    QVBoxLayout* contentRows = nullptr;
+    // The finishing buttons, below the scrolling part and always in view.
+    QWidget* footer = nullptr;
+    QVBoxLayout* footerRows = nullptr;
+    // Where rows go while the table is built: the content, then the footer.
+    QWidget* host = nullptr;
     QVBoxLayout* rows = nullptr;
     QHBoxLayout* line = nullptr;
     std::vector<Control> controls;
@@ -207,7 +265,13 @@ struct Form::Impl {
     bool handleKey(std::size_t index, QKeyEvent& event);
     void giveFocus(QWidget* target, Qt::FocusReason reason) {
         target->setFocus(reason);
-        scroll->ensureWidgetVisible(target);
+        reveal(target);
+    }
+    // Scrolls every scrolling part round the control (a tab page's and its screen's) to show it.
+    static void reveal(QWidget* target) {
+        for (QWidget* w = target->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(target);
+        }
     }
 
     static void showFrame(Control& c) {
@@ -274,13 +338,13 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
     const QString caption = QString::fromUtf8(row.caption);
     // A views class stands in for the kind's own widget where the row names one.
     auto made = [&]<class T>(T*) -> T* {
-        T* widget = row.make ? qobject_cast<T*>(row.make(content)) : new T(content);
+        T* widget = row.make ? qobject_cast<T*>(row.make(host)) : new T(host);
         Q_ASSERT(widget);
         return widget;
     };
     switch (row.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(caption, content);
+            auto* label = new QLabel(caption, host);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(((row.flags & RightAlign) ? Qt::AlignRight : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
@@ -290,7 +354,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             return label;
         }
         case ControlKind::ProgressBar: {
-            auto* bar = new QProgressBar(content);
+            auto* bar = new QProgressBar(host);
             bar->setTextVisible(false);
             if (row.width > 0) bar->setMinimumWidth(row.width);
             c.widget = bar;
@@ -299,7 +363,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         }
         case ControlKind::GroupBox: {
             // A heading line with a rule to its right: the group's controls follow below it.
-            auto* heading = new QWidget(content);
+            auto* heading = new QWidget(host);
             auto* layout = new QHBoxLayout(heading);
             layout->setContentsMargins(0, controls.empty() ? 0 : kSpacing, 0, 0);
             auto* label = new QLabel(caption, heading);
@@ -340,7 +404,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             return edit;
         }
         case ControlKind::MultiLineEdit: {
-            auto* edit = new MultiLineEdit(content);
+            auto* edit = new MultiLineEdit(host);
             edit->setLimit(row.limit);
             edit->setReadOnly(row.flags & ReadOnly);
             edit->setFixedWidth(row.width > 0 ? row.width : kMultiLineWidth);
@@ -350,7 +414,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             return edit;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(caption, content);
+            auto* button = new QPushButton(caption, host);
             // Enter never presses a button by itself.
             button->setAutoDefault(false);
             button->setDefault(false);
@@ -362,8 +426,8 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         case ControlKind::Radio:
         case ControlKind::CheckBox: {
             QAbstractButton* button = row.kind == ControlKind::Radio
-                                          ? static_cast<QAbstractButton*>(new QRadioButton(caption, content))
-                                          : new QCheckBox(caption, content);
+                                          ? static_cast<QAbstractButton*>(new QRadioButton(caption, host))
+                                          : new QCheckBox(caption, host);
             // The form keeps radio groups exclusive itself, so that a group may have none checked.
             button->setAutoExclusive(false);
             if (row.width > 0) button->setMinimumWidth(row.width);
@@ -381,7 +445,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         }
         case ControlKind::TabBar: {
             // The bar and below it the one page all tabs share.
-            auto* holder = new QWidget(content);
+            auto* holder = new QWidget(host);
             c.pageSlot = new QVBoxLayout(holder);
             c.pageSlot->setContentsMargins(0, 0, 0, 0);
             c.pageSlot->setSpacing(0);
@@ -396,7 +460,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             return bar;
         }
         case ControlKind::ReportList: {
-            auto* list = new QTreeWidget(content);
+            auto* list = new QTreeWidget(host);
             list->setRootIsDecorated(false);
             list->setItemsExpandable(false);
             list->setUniformRowHeights(true);
@@ -413,7 +477,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             return list;
         }
         case ControlKind::BottomMarker: {
-            auto* marker = new QWidget(content);
+            auto* marker = new QWidget(host);
             marker->setFixedSize(0, 0);
             marker->setAttribute(Qt::WA_TransparentForMouseEvents);
             c.widget = marker;
@@ -551,16 +615,28 @@ Form::Form(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>()) {
     setFont(japaneseFont());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    d->scroll = new QScrollArea(this);
+    outer->setSpacing(0);
+    d->scroll = new ContentScroll(this);
     d->scroll->setWidgetResizable(true);
     d->scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(d->scroll);
     d->content = new QWidget;
-    d->rows = new QVBoxLayout(d->content);
-    d->rows->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    d->rows->setSpacing(kSpacing);
+    d->contentRows = new QVBoxLayout(d->content);
+    d->contentRows->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    d->contentRows->setSpacing(kSpacing);
     d->scroll->setWidget(d->content);
     d->content->show();
+    d->footer = new QWidget(this);
+    d->footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    d->footerRows = new QVBoxLayout(d->footer);
+    d->footerRows->setContentsMargins(kMargin, 0, kMargin, kMargin);
+    d->footerRows->setSpacing(kSpacing);
+    d->footer->hide();
+    outer->addWidget(d->footer);
+    // Room to spare goes below the buttons, which follow the content.
+    outer->addStretch(1);
+    d->host = d->content;
+    d->rows = d->contentRows;
 }
 
 Form::~Form() {
@@ -570,9 +646,24 @@ Form::~Form() {
 }
 
 void Form::build(const std::vector<ControlRow>& rows) {
-    for (const ControlRow& row : rows) d->add(row);
+    const int footerFrom = firstFooterRow(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(i) == footerFrom) {
+            d->finishLine();
+            d->contentRows->setContentsMargins(kMargin, kMargin, kMargin, kSpacing);
+            d->footer->show();
+            d->host = d->footer;
+            d->rows = d->footerRows;
+        }
+        d->add(rows[i]);
+    }
     d->finishLine();
-    d->rows->addStretch(1);
+    // A window fitted to the bottom marker leaves its own room below it.
+    if (!rows.empty() && rows.back().kind == ControlKind::BottomMarker) {
+        const QMargins margins = d->rows->contentsMargins();
+        d->rows->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    }
+    d->contentRows->addStretch(1);
 }
 
 QWidget* Form::control(int id) const {
@@ -816,7 +907,7 @@ void Form::setEnabled(int id, bool enabled) {
 bool Form::isEnabled(int id) const {
     // The control's own state: a disabled main window (a box is up) must not change the answer.
     const Impl::Control* c = d->find(id);
-    return c && c->widget->isEnabledTo(d->content);
+    return c && c->widget->isEnabledTo(d->form);
 }
 
 void Form::setShown(int id, bool shown) {
@@ -964,15 +1055,20 @@ void Form::focusFirst() {
 }
 
 int Form::contentBottom(int markerId) const {
-    // Lay the content out now, even when the form has not been shown yet.
-    d->content->ensurePolished();
-    if (d->content->height() < d->content->sizeHint().height())
-        d->content->resize(std::max(d->content->width(), d->content->sizeHint().width()),
-                           d->content->sizeHint().height());
-    d->rows->activate();
+    // Lay the content out now, even when the form has not been shown yet, as if nothing scrolled.
+    layOutHidden(d->content, d->contentRows);
     const Impl::Control* c = d->find(markerId);
-    if (!c || c->kind != ControlKind::BottomMarker) return d->content->sizeHint().height();
-    return c->widget->mapTo(d->content, QPoint(0, c->widget->height())).y();
+    if (!c || c->kind != ControlKind::BottomMarker) return sizeHint().height();
+    if (!d->footer->isAncestorOf(c->widget)) return c->widget->mapTo(d->content, QPoint(0, c->widget->height())).y();
+    layOutHidden(d->footer, d->footerRows);
+    return d->content->sizeHint().height() + c->widget->mapTo(d->footer, QPoint(0, c->widget->height())).y();
+}
+
+int Form::widthFor(int height) const {
+    int width = sizeHint().width();
+    // Content that scrolls gives up the scroll bar's width.
+    if (sizeHint().height() > height) width += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kSpacing;
+    return width;
 }
 
 LRESULT Form::onMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
@@ -985,7 +1081,12 @@ LRESULT Form::onMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
 }
 
 QSize Form::sizeHint() const {
-    return d->content->sizeHint();
+    QSize size = d->content->sizeHint();
+    if (!d->footer->isHidden()) {
+        const QSize footer = d->footer->sizeHint();
+        size = QSize(std::max(size.width(), footer.width()), size.height() + footer.height());
+    }
+    return size;
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -996,6 +1097,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (index < 0) return false;
     const auto& c = d->controls[static_cast<std::size_t>(index)];
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        // However the control took the focus (a click, a key, a failed check, the window coming
+        // back), it is shown.
+        if (type == QEvent::FocusIn) Impl::reveal(static_cast<QWidget*>(watched));
         if (!d->programFocus && watched == c.widget)
             d->fire(type == QEvent::FocusIn ? d->focusIn : d->focusOut, c.id);
         return false;

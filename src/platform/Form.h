@@ -4,6 +4,10 @@
 // and reaches every control by its numeric id, which is unique within one form only. Texts go in
 // and out as CP932; captions in the table are UTF-8 as written in the source.
 //
+// A form scrolls inside itself when its window has less room than its content, and the lines of
+// buttons that end its table (its finishing buttons) stand below the scrolling part, always in
+// view. A control that takes the focus is scrolled into view.
+//
 // Handlers run on user action only (a click, a choice from a list, a tab picked, focus gained):
 // nothing the program sets fires them. Every handler runs inside the handler guard that the layer
 // above installs, so that no exception reaches Qt's event loop.
@@ -190,9 +194,12 @@ class Form : public QWidget, public MessageTarget {
     // Gives the focus to the first tab stop.
     void focusFirst();
 
-    // Where the bottom marker stands, in the form's content coordinates; the content's height when
-    // the form has none.
+    // Where the bottom marker stands, in the form's coordinates with nothing scrolled; the whole
+    // content's height when the form has none.
     int contentBottom(int markerId) const;
+    // The width the form needs when it is `height` high: the scroll bar's width more when its content
+    // does not fit.
+    int widthFor(int height) const;
 
     LRESULT onMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
     // The whole content, so that a dialog fits it.

@@ -6,8 +6,13 @@
 #include <QDialog>
 #include <QTest>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "platform/Dialog.h"
+#include "platform/DialogWindow.h"
 #include "platform/FormTesting.h"
+#include "platform/WorkArea.h"
 
 namespace {
 
@@ -52,8 +57,42 @@ class SampleDialog : public Dialog {
 
 class DialogTest : public testing::Test {
   protected:
-    void TearDown() override { ModalRunnerScript::stop(); }
+    void TearDown() override {
+        ModalRunnerScript::stop();
+        platform::WorkArea::setForTesting({});
+    }
 };
+
+// A dialog of many amounts, taller than a small screen.
+class TallDialog : public Dialog {
+  public:
+    static constexpr int kFirst = 2100;
+    static constexpr int kCount = 60;
+    TallDialog() : Dialog("保険料等の入力", nullptr) {
+        using namespace platform;
+        std::vector<ControlRow> rows;
+        for (int i = 0; i < kCount; ++i) {
+            rows.push_back({0, ControlKind::Label, "一般生命保険料"});
+            rows.push_back({kFirst + i, ControlKind::Edit, "", 16, SameLine});
+        }
+        rows.push_back({kCancel, ControlKind::Button, "閉じる"});
+        rows.push_back({kOk, ControlKind::Button, "入力完了", 0, SameLine});
+        build(rows);
+    }
+};
+
+bool inView(const QWidget* control) {
+    const QWidget* window = control->window();
+    const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
+            if (!area->viewport()->rect().contains(QRect(control->mapTo(area->viewport(), QPoint(0, 0)),
+                                                         control->size())))
+                return false;
+        }
+    }
+    return window->rect().contains(rect);
+}
 
 TEST_F(DialogTest, TheResultGivenToEndDialogIsWhatDoModalReturns) {
     SampleDialog dialog;
@@ -165,6 +204,41 @@ TEST_F(DialogTest, AThrowingHandlerDoesNotEndTheDialog) {
         FormTesting::click(d, kCancel);
     }});
     EXPECT_EQ(dialog.doModal(), platform::IDCANCEL);
+}
+
+TEST_F(DialogTest, ADialogTallerThanTheWorkAreaScrollsInsideItAndKeepsItsButtonsInView) {
+    const QRect area(0, 0, 1366, 768);
+    const QMargins decorations(4, 28, 4, 4);
+    platform::WorkArea::setForTesting(area, decorations);
+    TallDialog dialog;
+    ASSERT_GT(dialog.sizeHint().height(), area.height());
+    ModalRunnerScript::start({[&](Dialog& d) {
+        QWidget* window = d.window();
+        EXPECT_TRUE(area.contains(platform::WorkArea::frameRect(window))) << "frame and all";
+        EXPECT_EQ(window->height(), area.height() - decorations.top() - decorations.bottom());
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_TRUE(inView(d.control(kOk)));
+        EXPECT_TRUE(inView(d.control(kCancel)));
+        auto* scroll = d.findChild<QScrollArea*>();
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "the scroll bar's width is given";
+        const int last = TallDialog::kFirst + TallDialog::kCount - 1;
+        EXPECT_FALSE(inView(d.control(last)));
+        FormTesting::key(d, Qt::Key_Backtab);
+        FormTesting::key(d, Qt::Key_Backtab);
+        FormTesting::key(d, Qt::Key_Backtab);
+        EXPECT_EQ(d.focusedId(), last);
+        EXPECT_TRUE(inView(d.control(last)));
+        d.endDialog(1);
+    }});
+    dialog.doModal();
+
+    // The window stays in the work area wherever it was put.
+    auto* window = qobject_cast<platform::DialogWindow*>(dialog.window());
+    ASSERT_NE(window, nullptr);
+    window->move(900, 500);
+    window->fitToWorkArea();
+    EXPECT_TRUE(area.contains(platform::WorkArea::frameRect(window)));
 }
 
 TEST_F(DialogTest, ADialogFitsItsContentAndRendersToAPng) {

@@ -483,6 +483,88 @@ TEST_F(FormTest, AFormTallerThanItsFrameScrolls) {
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
+// A form longer than its window, ending in its finishing buttons.
+class LongForm : public platform::Form {
+  public:
+    static constexpr int kFirstField = 3000;
+    static constexpr int kFields = 40;
+    static constexpr int kDone = 3100;
+    static constexpr int kClose = 3101;
+    LongForm() {
+        using namespace platform;
+        std::vector<ControlRow> rows;
+        for (int i = 0; i < kFields; ++i) {
+            rows.push_back({0, ControlKind::Label, "保険料"});
+            rows.push_back({kFirstField + i, ControlKind::Edit, "", 10, SameLine});
+        }
+        rows.push_back({kClose, ControlKind::Button, "閉じる"});
+        rows.push_back({kDone, ControlKind::Button, "入力完了", 0, SameLine});
+        rows.push_back({kMarker, ControlKind::BottomMarker});
+        build(rows);
+    }
+};
+
+// Whether the whole control shows: inside every scrolling part round it and inside its window.
+bool inView(const QWidget* control) {
+    for (const QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            if (!area->viewport()->rect().contains(shown)) return false;
+        }
+    }
+    const QWidget* window = control->window();
+    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
+TEST(FormFooterTest, TheFinishingButtonsStayInViewWhileTheFieldsScrollToTheFocus) {
+    LongForm form;
+    form.resize(400, 300);
+    showActive(form);
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
+    for (int button : {LongForm::kDone, LongForm::kClose}) {
+        EXPECT_TRUE(inView(form.control(button))) << button;
+        EXPECT_FALSE(area->isAncestorOf(form.control(button))) << "the buttons never scroll";
+    }
+    // The focus comes however it comes: Tab, a failed check, the program's move, a screen's own.
+    form.focusNext(true);
+    EXPECT_EQ(form.focusedId(), LongForm::kDone);
+    form.focusNext(true);
+    EXPECT_EQ(form.focusedId(), LongForm::kClose);
+    form.focusNext(true);
+    EXPECT_EQ(form.focusedId(), LongForm::kFirstField + LongForm::kFields - 1);
+    EXPECT_TRUE(inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
+    form.setFocusTo(LongForm::kFirstField);
+    EXPECT_TRUE(inView(form.control(LongForm::kFirstField)));
+    form.control(LongForm::kFirstField + 30)->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(inView(form.control(LongForm::kFirstField + 30)));
+    EXPECT_TRUE(inView(form.control(LongForm::kDone)));
+}
+
+TEST(FormFooterTest, AFormWithRoomShowsNoScrollBarAndItsButtonsFollowTheContent) {
+    LongForm form;
+    form.resize(form.sizeHint());
+    showActive(form);
+    auto* area = form.findChild<QScrollArea*>();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    const int buttonsAt = form.control(LongForm::kDone)->mapTo(&form, QPoint(0, 0)).y();
+    // Room to spare goes below the buttons.
+    form.resize(form.width(), form.height() + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(form.control(LongForm::kDone)->mapTo(&form, QPoint(0, 0)).y(), buttonsAt);
+    // The marker that ends the buttons' lines is where the form ends, with nothing scrolled.
+    EXPECT_EQ(form.contentBottom(kMarker), form.sizeHint().height());
+    EXPECT_GE(form.contentBottom(kMarker), buttonsAt + form.control(LongForm::kDone)->height());
+}
+
+TEST_F(FormTest, AFormNotEndingInButtonsScrollsAsAWhole) {
+    auto* area = form.findChild<QScrollArea*>();
+    EXPECT_TRUE(area->isAncestorOf(form.control(kSave)));
+    EXPECT_TRUE(area->isAncestorOf(form.control(kProgress)));
+}
+
 TEST_F(FormTest, AFormRendersToAPng) {
     form.setText(kName, mb("ﾔﾏﾀﾞ ﾀﾛｳ"));
     form.setText(kNote, mb("備考の一行目\r\n二行目"));

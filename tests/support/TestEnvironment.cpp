@@ -44,7 +44,16 @@ void SetUpTestProcessEnvironment() {
     ::tzset();
     ::setenv("LC_ALL", "C.UTF-8", 1);
     std::setlocale(LC_ALL, "C.UTF-8");
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The offscreen platform's screen is the smallest work area the program serves, 1366x768, so
+    // that windows fit it in tests as on that screen.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) == "offscreen") {
+        const std::filesystem::path screens = root / "screens.json";
+        WriteFile(screens,
+                  R"({"screens": [{"name": "work", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+    }
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

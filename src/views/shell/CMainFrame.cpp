@@ -1,26 +1,17 @@
 #include "views/shell/CMainFrame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/Windows.h"
+#include "platform/WorkArea.h"
 #include "utility/ZqCUtil.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ZqCEditControlFilter.h"
 #include "views/shell/ZqCView.h"
-
-namespace {
-
-QRect primaryWorkArea() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-}  // namespace
 
 CMainFrame::CMainFrame() {
     // A caption with the close box only: no sizing border, no minimise or maximise box.
@@ -31,11 +22,9 @@ CMainFrame::CMainFrame() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    // The right and bottom coordinates of the work area, not its width and height.
-    // The borders are not known before the window is shown: the client area takes the whole size.
-    QRect workArea = primaryWorkArea();
-    move(0, 0);
-    ResizeClient(workArea.right() + 1, workArea.bottom() + 1);
+    const QRect workArea = platform::WorkArea::rect();
+    move(workArea.topLeft());
+    ResizeClient(workArea.width(), workArea.height());
     platform::Windows::setMainWindow(this);
 }
 
@@ -53,27 +42,44 @@ void CMainFrame::AddView(ZqCView* view) {
 }
 
 QRect CMainFrame::WindowRect() const {
-    return frameGeometry();
+    return platform::WorkArea::frameRect(this);
 }
 
 QMargins CMainFrame::FrameMargins() const {
-    QRect window = frameGeometry();
-    QRect client = geometry();
-    return {client.left() - window.left(), client.top() - window.top(), window.right() - client.right(),
-            window.bottom() - client.bottom()};
+    return platform::WorkArea::decorations(this);
 }
 
 void CMainFrame::ResizeClient(int width, int height) {
+    m_WantedClient = QSize(width, height);
+    FitToWorkArea();
+}
+
+int CMainFrame::MaxClientHeight() const {
+    const QMargins borders = FrameMargins();
+    return platform::WorkArea::rect().bottom() + 1 - WindowRect().top() - borders.top() - borders.bottom();
+}
+
+void CMainFrame::FitToWorkArea() {
+    m_FittedDecorations = FrameMargins();
+    const int width = std::min(m_WantedClient.width(), platform::WorkArea::room(this).width());
+    const int height = std::min(m_WantedClient.height(), MaxClientHeight());
     setFixedSize(std::max(0, width), std::max(0, height));
+    // A frame that has grown wider moves left rather than past the work area's right edge.
+    const int overflow = WindowRect().right() - platform::WorkArea::rect().right();
+    if (overflow > 0) move(pos().x() - overflow, pos().y());
 }
 
 void CMainFrame::CenterWindow() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect desktop = screen->geometry();
-    QRect window = WindowRect();
-    move(desktop.x() + (desktop.width() - window.width()) / 2,
-         desktop.y() + (desktop.height() - window.height()) / 2);
+    const QRect area = platform::WorkArea::rect();
+    const QSize window = WindowRect().size();
+    move(area.x() + std::max(0, (area.width() - window.width()) / 2),
+         area.y() + std::max(0, (area.height() - window.height()) / 2));
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager has framed the window: its height is cut again with the real decorations.
+    if (isVisible() && FrameMargins() != m_FittedDecorations) FitToWorkArea();
 }
 
 platform::LRESULT CMainFrame::onMessage(unsigned msg, platform::WPARAM wParam, platform::LPARAM) {

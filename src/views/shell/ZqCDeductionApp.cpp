@@ -102,12 +102,13 @@ bool ZqCDeductionApp::InitInstance() {
     m_KindNoun = fromUtf8Literal(modeRow->kindNoun);
 
     if (!CheckCommandLineFile() || !CreateMainFrame(mode)) return false;
-    m_pMainFrame->CenterWindow();
     m_pMainFrame->setWindowTitle(QString::fromUtf8("Sorvanta - メイン：SD00A010"));
 
     m_pViewController = std::make_unique<ZqCViewController>(mode);
     // A run without every screen cannot go on: the failure has been shown.
     if (!m_pViewController->CreateView(m_pMainFrame)) return false;
+    // Centred once its width follows the screens that CreateView made.
+    m_pMainFrame->CenterWindow();
     m_pMainFrame->show();
     return true;
 }

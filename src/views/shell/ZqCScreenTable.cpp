@@ -26,18 +26,19 @@
 
 const std::vector<ZqCScreenRow>& ScreenTable() {
     // The screens of later families have no maker yet: they are not made, and switching to them
-    // reports the system error as for a screen of another mode.
+    // reports the system error as for a screen of another mode. The insurance and donation input
+    // screens are made in every mode but reached from the insurance main screen only.
     static const std::vector<ZqCScreenRow> table = {
         {149, 0xE901, ZqCE010View::kMarkerId, "Sorvanta - 電子的控除証明書等内容作成（生命保険料）：SD00E010",
-         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE010View; }},
+         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE010View; }, 0},
         {138, 0xE902, ZqCE020View::kMarkerId, "Sorvanta - 電子的控除証明書等内容作成（地震保険料）：SD00E020",
-         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE020View; }},
+         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE020View; }, 0},
         {151, 0xE903, 1198, "Sorvanta - 電子的控除証明書等内容作成（寄附金）：SD00E030", nullptr, true, true,
-         -1, []() -> ZqCView* { return new ZqCE030View; }},
+         -1, []() -> ZqCView* { return new ZqCE030View; }, 0},
         {479, 0xE90B, 2611, "Sorvanta - 電子的控除証明書等内容作成（寄附金控除に関する証明書）：SD00E035",
-         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE035_1PageView; }},
+         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE035_1PageView; }, 0},
         {481, 0xE90C, 2611, "Sorvanta - 電子的控除証明書等内容作成（寄附金控除に関する証明書）：SD00E035",
-         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE035_2PageView; }},
+         nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE035_2PageView; }, 0},
         {154, 0xE904, ZqCE040View::kMarkerId, nullptr, ZqCE040View::GetTitle, false, false, -1,
          []() -> ZqCView* { return new ZqCE040View; }},
         {155, 0xE905, ZqCE050View::kMarkerId, nullptr, ZqCE050View::GetTitle, false, false, -1,

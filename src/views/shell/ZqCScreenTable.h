@@ -19,6 +19,7 @@ struct ZqCScreenRow {
     bool getsIndex;                    // InitView gets the entry index (input screens)
     int onlyMode;                      // the one mode that has the screen; -1 every mode
     ZqCViewMaker make;
+    int shownInMode = -1;              // made in every mode, but shown in this one only; -1 every mode
 };
 
 // In the order the screens are made.

@@ -1,7 +1,6 @@
 #include "views/shell/ZqCViewController.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,12 +29,6 @@ std::function<ZqCView*()> makerOf(int screenId) {
         if (row->mainScreenId == screenId) return row->make;
     }
     return nullptr;
-}
-
-// The bottom of the desktop's work area, as a window rectangle's (exclusive) bottom.
-int workAreaBottom() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().bottom() + 1 : 0;
 }
 
 void recordFailure(const char* function, const char* messageUtf8, int kind) {
@@ -83,14 +76,20 @@ void ZqCViewController::SetScreenMaker(int screenId, std::function<ZqCView*()> m
 
 bool ZqCViewController::CreateView(CMainFrame* frame) {
     try {
-        // The window's borders are known only once it is shown: its top stays where it is then, and
-        // the width that must never change is the client's.
-        m_FrameRect = frame->WindowRect();
-        m_ClientWidth = frame->geometry().width();
-        m_FrameBottom = m_FrameRect.bottom() + 1;
         m_pMainFrame = frame;
         m_pRezodeCtrl = ZqCRezodeCtrlFactory::create(static_cast<unsigned>(m_Mode));
-        if (MakeViews()) return true;
+        if (MakeViews()) {
+            // The frame is as wide as the widest screen of the mode needs, not as the whole display;
+            // the main screen keeps the full height until it is switched to.
+            m_ClientWidth = NeededWidth(m_pMainView, m_pMainView ? m_pMainView->markerId() : 0);
+            for (const ZqCScreenRow& row : ScreenTable()) {
+                ZqCView* view = GetView(row.screenId);
+                if (view && (row.shownInMode < 0 || row.shownInMode == m_Mode))
+                    m_ClientWidth = std::max(m_ClientWidth, NeededWidth(view, row.markerId));
+            }
+            m_pMainFrame->ResizeClient(m_ClientWidth, QWIDGETSIZE_MAX);
+            return true;
+        }
         // Start-up ends on a failure here, so it is shown rather than left for later null screens.
         recordFailure("ZqCViewController::CreateView", "SYSTEMERROR:画面を作成できません。", ERRKIND_FAILURE);
     } catch (...) {
@@ -131,7 +130,6 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
     try {
         if (!m_pMainFrame) throw std::logic_error("SwitchView before CreateView");
         ZqCView* oldView = m_pMainFrame->GetActiveView();
-        m_FrameBottom = workAreaBottom();
         ZqCView* target = nullptr;
         if (const ZqCScreenRow* row = FindScreenRow(screenId)) {
             target = GetView(screenId);
@@ -141,9 +139,11 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
                                                     : platform::Cp932::toQString(row->titleOf(m_Mode)));
             if (row->getsFromView) target->SetFromView(fromView);
             target->InitView(row->getsIndex ? index : -1);
+            // What InitView wrote (a note of several lines, controls shown or hidden) moves the marker.
+            FitFrameToView(target, row->markerId);
         } else {
             m_pMainFrame->setWindowTitle(QString::fromUtf8(kMainTitle));
-            m_pMainFrame->ResizeClient(m_ClientWidth, MaxClientHeight());
+            m_pMainFrame->ResizeClient(m_ClientWidth, QWIDGETSIZE_MAX);
             const ZqCModeRow* mode = FindModeRow(m_Mode);
             if (!mode) {
                 recordFailure("ZqCViewController::SwitchView", "想定外エラーが発生しました。",
@@ -155,6 +155,7 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
             // Main screens with a bottom marker are fitted to it; the others keep the full height.
             if (mode->markerId) FitFrameToView(target, mode->markerId);
             target->InitView(-1);
+            if (mode->markerId) FitFrameToView(target, mode->markerId);
         }
         if (oldView) oldView->hide();
         target->show();
@@ -169,16 +170,21 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
 }
 
 void ZqCViewController::FitFrameToView(ZqCView* view, int markerId) {
-    // The window ends 10 pixels below the marker, its bottom border included. The screen fills the
-    // client area from its top, so the marker's bottom within the screen is its bottom in the client.
-    int height = view->contentBottom(markerId) + 10 - m_pMainFrame->FrameMargins().bottom();
-    m_pMainFrame->ResizeClient(m_ClientWidth, std::min(height, MaxClientHeight()));
+    // A screen that has grown wider than the frame widens it, so that it shows no scroll bar.
+    m_ClientWidth = std::max(m_ClientWidth, NeededWidth(view, markerId));
+    m_pMainFrame->ResizeClient(m_ClientWidth, ClientHeightFor(view, markerId));
 }
 
-int ZqCViewController::MaxClientHeight() const {
-    // The window reaches at most from where its top stood at start to the work area's bottom.
-    QMargins borders = m_pMainFrame->FrameMargins();
-    return m_FrameBottom - m_FrameRect.top() - borders.top() - borders.bottom();
+int ZqCViewController::ClientHeightFor(ZqCView* view, int markerId) const {
+    const int most = m_pMainFrame->MaxClientHeight();
+    if (!markerId) return most;
+    // The window ends 10 pixels below the marker, its bottom border included. The screen fills the
+    // client area from its top, so the marker's bottom within the screen is its bottom in the client.
+    return std::min(view->contentBottom(markerId) + 10 - m_pMainFrame->FrameMargins().bottom(), most);
+}
+
+int ZqCViewController::NeededWidth(ZqCView* view, int markerId) const {
+    return view ? view->widthFor(ClientHeightFor(view, markerId)) : 0;
 }
 
 void ZqCViewController::ResetViews() {

@@ -3,7 +3,6 @@
 // once, switches between them (frame height, title, the caller and the entry to show), resets the
 // run when the user goes back to the main screen, and keeps what several screens share: the mode,
 // the certificate kind and file unit chosen on the main screen, the last conversion's result.
-#include <QRect>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,13 +67,16 @@ class ZqCViewController {
   private:
     bool MakeViews();
     void AdoptView(ZqCView* view, int childId);
+    // Fits the frame's height to the screen's marker (the full height without one), within the
+    // work area.
     void FitFrameToView(ZqCView* view, int markerId);
-    int MaxClientHeight() const;
+    int ClientHeightFor(ZqCView* view, int markerId) const;
+    // The client width the screen needs at the height it gets: its content, and the scroll bar's
+    // width when it scrolls.
+    int NeededWidth(ZqCView* view, int markerId) const;
 
     CMainFrame* m_pMainFrame = nullptr;
-    QRect m_FrameRect;      // the frame's window rectangle when CreateView ran
-    int m_ClientWidth = 0;  // the frame's client width then, which never changes
-    int m_FrameBottom = 0;  // the work area's bottom as the last switch found it
+    int m_ClientWidth = 0;  // the widest screen's need, within the work area
     ZqCRezodeCtrl* m_pRezodeCtrl = nullptr;
     ZqCView* m_pMainView = nullptr;
     std::map<int, ZqCView*> m_Views;  // by screen id, the main screen included; owned by the frame

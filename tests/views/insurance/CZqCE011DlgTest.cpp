@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <set>
 
 #include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
+#include "platform/WorkArea.h"
 #include "views/insurance/CZqCE011Dlg.h"
 
 namespace {
@@ -210,7 +213,60 @@ TEST_F(CZqCE011DlgTest, AnUnreadableCertificateShowsTheSystemErrorAndEnds) {
     EXPECT_EQ(stored().count(81), 0u);
 }
 
-TEST_F(CZqCE011DlgTest, RendersTheDialog) {
+// Whether the whole control shows: inside the dialog's scrolling part and inside its window.
+bool inView(const QWidget* control) {
+    const QWidget* window = control->window();
+    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            if (!area->viewport()->rect().contains(shown)) return false;
+        }
+    }
+    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
+class CZqCE011DlgOnASmallScreenTest : public CZqCE011DlgTest {
+  protected:
+    const QRect area{0, 0, 1366, 768};
+    void SetUp() override {
+        CZqCE011DlgTest::SetUp();
+        platform::WorkArea::setForTesting(area, QMargins(4, 28, 4, 4));
+    }
+    void TearDown() override {
+        platform::WorkArea::setForTesting({});
+        CZqCE011DlgTest::TearDown();
+    }
+};
+
+TEST_F(CZqCE011DlgOnASmallScreenTest, TheAmountsScrollUnderButtonsThatStayInView) {
+    const int last = editOf(117);
+    const int result = run(1, 1, 1, 3, [&](platform::Dialog& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(platform::WorkArea::frameRect(d.window())));
+        EXPECT_TRUE(inView(d.control(kComplete)));
+        EXPECT_TRUE(inView(d.control(kClose)));
+        EXPECT_FALSE(inView(d.control(last))) << "the dialog is taller than the screen";
+        // A mouse user reaches the last amount by scrolling, types it and finishes.
+        d.findChild<QScrollArea*>()->verticalScrollBar()->setValue(
+            d.findChild<QScrollArea*>()->verticalScrollBar()->maximum());
+        EXPECT_TRUE(inView(d.control(last)));
+        InputScreenTest::type(d, last, "12a");
+        d.scrollToTop();
+        FormTesting::click(d, kComplete);
+        // The failed check focuses the amount and brings it into view.
+        EXPECT_EQ(d.focusedId(), last);
+        EXPECT_TRUE(d.hasErrorMark(last));
+        EXPECT_TRUE(inView(d.control(last)));
+        EXPECT_TRUE(inView(d.control(kComplete)));
+        InputScreenTest::type(d, last, "3000");
+        FormTesting::click(d, kComplete);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(stored()[117], "3000");
+}
+
+TEST_F(CZqCE011DlgOnASmallScreenTest, RendersTheDialog) {
     fillPremiums();
     run(1, 1, 1, 3, [](platform::Dialog& d) {
         QApplication::processEvents();

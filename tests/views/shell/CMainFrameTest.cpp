@@ -16,24 +16,37 @@
 #include "platform/Form.h"
 #include "platform/FormTesting.h"
 #include "platform/Windows.h"
+#include "platform/WorkArea.h"
 #include "views/shell/CMainFrame.h"
 
 namespace {
 
 using platform::ControlKind;
 
-TEST(CMainFrame, StartsAtTheWorkAreasRightAndBottomWithoutMenuOrSizingAndOwnsTheBoxes) {
+TEST(CMainFrame, StartsAsLargeAsTheWorkAreaHoldsWithItsFrameWithoutMenuOrSizingAndOwnsTheBoxes) {
+    const QRect workArea(0, 24, 1366, 744);  // below a panel
+    const QMargins decorations(4, 28, 4, 4);
+    platform::WorkArea::setForTesting(workArea, decorations);
     auto* frame = new CMainFrame;
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    // Its borders are not known before it is shown: until then the client takes the whole size.
-    EXPECT_EQ(frame->WindowRect().size(), QSize(workArea.right() + 1, workArea.bottom() + 1));
+    EXPECT_EQ(frame->WindowRect(), workArea) << "title bar and borders counted";
+    EXPECT_EQ(frame->size(), workArea.size().shrunkBy(decorations));
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    // Asked for more than there is, the frame still ends at the work area's bottom and right.
+    frame->ResizeClient(5000, 5000);
+    EXPECT_EQ(frame->WindowRect(), workArea);
+    // A narrower frame is centred.
+    frame->ResizeClient(900, 400);
+    frame->CenterWindow();
+    EXPECT_EQ(frame->WindowRect().center().x(), workArea.center().x());
+    EXPECT_TRUE(workArea.contains(frame->WindowRect()));
+    EXPECT_EQ(frame->MaxClientHeight(), workArea.bottom() + 1 - frame->WindowRect().top() - 32);
     const Qt::WindowFlags flags = frame->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(platform::Windows::mainWindow(), frame);
     delete frame;
+    platform::WorkArea::setForTesting({});
 }
 
 // A form with the two kinds of field that screens filter.

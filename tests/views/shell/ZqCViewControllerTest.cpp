@@ -208,7 +208,7 @@ TEST_F(ZqCViewControllerTest, TheFrameKeepsItsWidthAndFollowsTheScreensMarkerBel
         SCOPED_TRACE(mode);
         ZqCDeductionApp modeApp;
         // A screen of 200 lines is taller than any work area.
-        shell_testing::UseStubScreens([](int id) { return id == 149 ? 200 : 3; });
+        shell_testing::UseStubScreens([](int id) { return id == 135 ? 200 : 3; });
         ASSERT_TRUE(startApp(modeApp, mode));
         ZqCViewController* controller = modeApp.GetViewController();
         CMainFrame* modeFrame = modeApp.GetMainFrame();
@@ -225,10 +225,10 @@ TEST_F(ZqCViewControllerTest, TheFrameKeepsItsWidthAndFollowsTheScreensMarkerBel
         EXPECT_LT(modeFrame->frameGeometry().height(), fullHeight);
         EXPECT_EQ(modeFrame->frameGeometry().width(), width);
 
-        controller->SwitchView(149, 154, -1);
+        controller->SwitchView(135, 154, -1);
         EXPECT_EQ(modeFrame->frameGeometry().height(), fullHeight);
 
-        controller->SwitchView(141, 149, -1);
+        controller->SwitchView(141, 135, -1);
         const int markerId = FindModeRow(mode)->markerId;
         EXPECT_EQ(modeFrame->frameGeometry().height(),
                   mode <= 1 ? fullHeight : fitted(kMainScreens[mode], markerId));
