@@ -57,6 +57,15 @@ std::string_view bytesOf(std::u16string_view text) {
     return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
 }
 
+// Bytes of the UTF-8 sequence that `lead` starts; 0 for a byte no sequence starts with.
+std::size_t utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 std::u16string utf16Of(const std::string& bytes) {
     std::u16string out(bytes.size() / 2, u'\0');
     if (!out.empty())
@@ -111,6 +120,50 @@ std::string Cp932::toUtf8(std::u16string_view utf16) {
         }
     }
     return out;
+}
+
+// Decoded by hand for the same reason as the encoding above.
+bool Cp932::utf8ToUtf16(std::string_view utf8, std::u16string& utf16) {
+    utf16.clear();
+    utf16.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = utf8SequenceLength(lead);
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = length != 0 && i + length <= utf8.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto trail = static_cast<unsigned char>(utf8[i + k]);
+            valid = (trail & 0xC0) == 0x80;
+            c = (c << 6) | (trail & 0x3F);
+        }
+        // The shortest form only, and no surrogate or value beyond U+10FFFF.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!valid || c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            utf16.clear();
+            return false;
+        }
+        if (c >= 0x10000) {
+            utf16 += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            utf16 += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            utf16 += static_cast<char16_t>(c);
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool Cp932::isWellFormed(std::u16string_view utf16) {
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString Cp932::toQString(std::string_view cp932) {

@@ -16,6 +16,11 @@ class Cp932 {
     static std::string toUtf8(std::string_view cp932);
     // An unpaired surrogate becomes U+FFFD, as Windows writes it.
     static std::string toUtf8(std::u16string_view utf16);
+    // Decoded into `utf16`; false, with `utf16` empty, for bytes that are not UTF-8 (overlong forms
+    // and encoded surrogates included).
+    static bool utf8ToUtf16(std::string_view utf8, std::u16string& utf16);
+    // No half of a surrogate pair stands alone: the text has a UTF-8 form that reads back as itself.
+    static bool isWellFormed(std::u16string_view utf16);
     static QString toQString(std::string_view cp932);
 
     // Empty result when a character has no CP932 form: such text must be refused, never mangled.

@@ -82,8 +82,18 @@ std::optional<std::filesystem::path> nativePath(std::string_view cp932) {
     return std::filesystem::path(Cp932::toUtf8(cp932));
 }
 
+std::optional<std::string> textPathOfUtf16(std::u16string_view path) {
+    for (char16_t c : path)
+        if (c < 0x20 || c == 0x7F) return std::nullopt;
+    std::optional<std::string> text = Cp932::fromUtf16(path);
+    if (!text || Cp932::toUtf16(*text) != path) return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> textPath(const std::filesystem::path& path) {
-    return Cp932::fromUtf8(path.string());
+    std::u16string utf16;
+    if (!Cp932::utf8ToUtf16(path.native(), utf16)) return std::nullopt;
+    return textPathOfUtf16(utf16);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,7 +28,13 @@ public:
 
 // CP932 text path -> native path; empty when the text is not valid CP932.
 std::optional<std::filesystem::path> nativePath(std::string_view cp932);
-// Native path -> CP932 text; empty when a character has no CP932 form.
+// A path as the program holds it, CP932 text, only when that text names exactly this path: empty
+// for a character without a CP932 form (an emoji, 𠮷, U+200B), one whose CP932 form reads back as
+// another character (¥ as \, 〜 as ～), and a control character (NUL, a line break). Such a path
+// is refused, never shortened or changed into another. Every path that enters the program, typed
+// or chosen, passes here.
+std::optional<std::string> textPathOfUtf16(std::u16string_view path);
+// The same for a native path; empty also for bytes that are not UTF-8.
 std::optional<std::string> textPath(const std::filesystem::path& path);
 
 // Makes `folder` (and its parents) exist; the last component must be a real folder owned by the

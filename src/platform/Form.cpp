@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/Folders.h"
 #include "platform/LineEditFilter.h"
 #include "platform/MultiLineEdit.h"
 
@@ -383,10 +384,12 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         }
         case ControlKind::Edit:
         case ControlKind::DigitsEdit:
+        case ControlKind::PathEdit:
         case ControlKind::PasswordEdit: {
             auto* edit = made(static_cast<QLineEdit*>(nullptr));
             const auto field = row.kind == ControlKind::DigitsEdit ? TextInputRules::Field::Digits
-                                                                   : TextInputRules::Field::SingleLine;
+                               : row.kind == ControlKind::Edit     ? TextInputRules::Field::SingleLine
+                                                                   : TextInputRules::Field::Whole;
             c.lineFilter = new LineEditFilter(edit, field);
             c.lineFilter->setLimit(row.limit);
             if (row.kind == ControlKind::DigitsEdit)
@@ -688,6 +691,32 @@ std::string Form::text(int id) const {
     if (auto* list = qobject_cast<QComboBox*>(c->widget)) return toCp932(list->currentText());
     if (auto* bar = qobject_cast<QTabBar*>(c->widget)) return toCp932(bar->tabText(bar->currentIndex()));
     return {};
+}
+
+std::optional<std::string> Form::pathText(int id) const {
+    auto* edit = d->as<QLineEdit>(id);
+    if (!edit) return std::nullopt;
+    const QString text = edit->text();
+    return textPathOfUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())));
+}
+
+bool Form::passwordText(int id, std::string& utf8) const {
+    utf8.clear();
+    auto* edit = d->as<QLineEdit>(id);
+    if (!edit) return false;
+    // The edit's own text, shared rather than copied, is converted straight into `utf8`.
+    const QString text = edit->text();
+    const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
+    // The library takes the password up to its first NUL; other control characters come only with
+    // a paste, a line break or a tab picked up with the password, and are refused rather than
+    // tried as part of it.
+    const bool control = std::any_of(typed.begin(), typed.end(),
+                                     [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); });
+    if (control || !Cp932::isWellFormed(typed)) return false;
+    utf8 = Cp932::toUtf8(typed);
+    return true;
 }
 
 void Form::setText(int id, const std::string& cp932) {

@@ -31,7 +31,8 @@ enum class ControlKind {
     GroupBox,       // a heading that starts a group of controls
     Edit,           // one-line edit
     DigitsEdit,     // one-line edit that takes ASCII digits only, input method off
-    PasswordEdit,   // one-line edit that shows "*"
+    PathEdit,       // one-line edit for a file or folder path: drops nothing typed (pathText)
+    PasswordEdit,   // one-line edit that shows "*" and drops nothing typed (passwordText)
     MultiLineEdit,  // multi-line edit; its text holds CR LF between lines
     Button,
     Radio,  // a group runs from a row flagged GroupStart to the next such row or other kind
@@ -111,6 +112,13 @@ class Form : public QWidget, public MessageTarget {
     // cut to the limit.
     std::string text(int id) const;
     void setText(int id, const std::string& cp932);
+    // The path in a one-line edit as the program holds it, only when that names exactly the path the
+    // field shows (textPath of Folders); empty otherwise, or for another control.
+    std::optional<std::string> pathText(int id) const;
+    // The password in a one-line edit, whole, as UTF-8 (what a PKCS#12 password is to the
+    // certificate library); false, with `utf8` empty, when it holds a character no such password
+    // can: a control character (NUL among them) or half a surrogate pair.
+    bool passwordText(int id, std::string& utf8) const;
     void setCaption(int id, const char* utf8);
 
     bool isChecked(int id) const;

@@ -24,6 +24,9 @@ qsizetype lengthAt(const QString& text, qsizetype i) {
 }  // namespace
 
 QString TextInputRules::admit(const QString& typed, int budget, Field field) {
+    // A character dropped or a paste cut short would leave another path or password that still
+    // looks like the one given.
+    if (field == Field::Whole) return budget < 0 || byteLength(typed, field) <= budget ? typed : QString();
     QString admitted;
     int used = 0;
     for (qsizetype i = 0; i < typed.size();) {

@@ -452,6 +452,10 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificatePKCS12(const s
     m_impl->close();
     ERR_clear_error();
     std::string bytes = readWholeFile(platform::Cp932::toUtf8(path));
+    // The library takes the password as UTF-8 up to its first NUL: one that cannot reach it whole
+    // (a NUL, half a surrogate pair) is no password any certificate file was made with.
+    if (password.find(u'\0') != std::u16string::npos || !platform::Cp932::isWellFormed(password))
+        fail(platform::E_INVALID_PASSWORD);
     Secret secret(platform::Cp932::toUtf8(password));
 
     Owned<BIO, freeBio> in(BIO_new_mem_buf(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));

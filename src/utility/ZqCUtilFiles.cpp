@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
 #include "utility/ErrorTrace.h"
+#include "utility/PathRefusal.h"
 #include "utility/ZqCUtil.h"
 
 namespace {
@@ -62,27 +63,33 @@ std::filesystem::path startFolder(const std::string& initialFolder) {
     return {};
 }
 
-// A chosen path is taken when the program can hold it as text within its path limit and its folder
-// (the folder itself, for a folder choice) exists. There are no short names here, so a folder's
-// long form is its own path and no longer than the whole path.
-std::optional<std::string> acceptedPath(const std::filesystem::path& chosen, bool chosenIsFolder) {
-    auto text = platform::textPath(chosen);
-    if (!text || text->empty() || text->size() > kMaxPath) return std::nullopt;
+// A chosen path is taken when the program holds it exactly as text within its path limit and its
+// folder (the folder itself, for a folder choice) exists: 0, or the message that refuses it, 14 for
+// a path the program cannot hold exactly and 16 otherwise. There are no short names here, so a
+// folder's long form is its own path and no longer than the whole path.
+int refusalOf(const std::filesystem::path& chosen, const std::optional<std::string>& text,
+              bool chosenIsFolder) {
+    if (!text) return kUnheldPathMessage;
+    if (text->empty() || text->size() > kMaxPath) return 16;
     std::filesystem::path folder = chosenIsFolder ? chosen : chosen.parent_path();
     std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return std::nullopt;
-    return text;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return 16;
+    return 0;
 }
 
 // Shows the dialog until the user cancels or chooses a path the program can use; a path it cannot
-// use gets message 16 and the dialog again.
+// use gets its message and the dialog again.
 std::string askForPath(QWidget* owner, bool chosenIsFolder,
                        const std::function<std::optional<std::filesystem::path>()>& showDialog) {
     for (;;) {
         auto chosen = showDialog();
         if (!chosen) return {};
-        if (auto text = acceptedPath(*chosen, chosenIsFolder)) return *text;
-        ZqCUtil::ShowConfirmMessage(owner, 16, platform::MB_OK | platform::MB_ICONERROR, {});
+        std::optional<std::string> text = platform::textPath(*chosen);
+        const int refusal = refusalOf(*chosen, text, chosenIsFolder);
+        if (refusal == 0) return *text;
+        ZqCUtil::ShowConfirmMessage(
+            owner, refusal, platform::MB_OK | platform::MB_ICONERROR,
+            refusal == kUnheldPathMessage ? UnheldPathParams() : std::vector<std::string>());
     }
 }
 

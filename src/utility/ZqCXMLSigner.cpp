@@ -148,8 +148,11 @@ bool ZqCXMLSigner::SetCertificatePKCS12(const std::string& path, const std::stri
     const SourceLocation site = SourceLocation::current();
     try {
         CreateSignModule(site);
-        std::u16string widePassword = platform::Cp932::toUtf16(password);
+        std::u16string widePassword;
         WipeOnExit wipe(widePassword);
+        // Whole or not at all: text that is not UTF-8 cannot be the password typed.
+        if (!platform::Cp932::utf8ToUtf16(password, widePassword))
+            throw ComError(platform::E_INVALID_PASSWORD);
         auto certificate = m_SignModule->OpenCertificatePKCS12(platform::Cp932::toUtf16(path), widePassword);
         return CheckValidity(std::move(certificate), kItemCertificateFile, error, site);
     } catch (const ComError& e) {

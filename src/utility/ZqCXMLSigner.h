@@ -26,7 +26,9 @@ public:
     ZqCXMLSigner(const ZqCXMLSigner&) = delete;
     ZqCXMLSigner& operator=(const ZqCXMLSigner&) = delete;
 
-    // Texts are CP932. True when the certificate is open and valid; otherwise `error` says why.
+    // Texts are CP932, but for the certificate file's password, which is UTF-8 as typed: the
+    // certificate library takes it so, and CP932 lacks characters it may hold. True when the
+    // certificate is open and valid; otherwise `error` says why.
     bool SetCertificateICCard(const std::string& cspName, const std::string& container, ErrorInfo& error);
     // An exception while the catalogue loads goes to the caller.
     bool SetCertificateByCAName(const std::string& caName, ErrorInfo& error);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/Cp932.h"
 
 using platform::Cp932;
@@ -59,4 +61,34 @@ TEST(Cp932, LeadBytes) {
     for (int byte : {0x81, 0x9F, 0xE0, 0xFC}) EXPECT_TRUE(Cp932::isLeadByte(byte)) << byte;
     for (int byte : {0x80, 0xA0, 0xDF, 0xFD, 0x5C, 0x41}) EXPECT_FALSE(Cp932::isLeadByte(byte)) << byte;
     EXPECT_EQ(Cp932::byteLength("令和"_mb), 4u);
+}
+
+TEST(Cp932, Utf8DecodesToUtf16OnlyWhenItIsUtf8) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::u16string> utf16;
+    };
+    const Case cases[] = {
+        {"a令😀\u200B", u"a\u4ee4\U0001F600\u200B"},
+        {"", u""},
+        {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+        {"\xC0\xAF", std::nullopt},          // overlong "/"
+        {"\xE0\x80\xAF", std::nullopt},      // overlong "/" in three bytes
+        {"\xED\xA0\x80", std::nullopt},      // an encoded surrogate
+        {"\xF4\x90\x80\x80", std::nullopt},  // beyond U+10FFFF
+        {"\xE4\xBB", std::nullopt},          // cut short
+        {"\x80x", std::nullopt},             // a trail byte alone
+        {"\x82\xA0", std::nullopt},          // CP932 bytes
+    };
+    for (const Case& c : cases) {
+        std::u16string out = u"left over";
+        EXPECT_EQ(Cp932::utf8ToUtf16(c.utf8, out), c.utf16.has_value()) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(out, c.utf16.value_or(u"")) << testing::PrintToString(c.utf8);
+    }
+}
+
+TEST(Cp932, HalfASurrogatePairAloneIsNotWellFormed) {
+    EXPECT_TRUE(Cp932::isWellFormed(u"a\U0001F600b"));
+    for (std::u16string text : {u"a\xD83D", u"\xDE00z", u"\xD83D\xD83D\xDE00"})
+        EXPECT_FALSE(Cp932::isWellFormed(text)) << testing::PrintToString(text);
 }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Cp932.h"
@@ -185,6 +186,67 @@ TEST_F(FormTest, CharactersAreCheckedAsTyped) {
     }
     EXPECT_TRUE(form.control(kCode)->inputMethodHints() & Qt::ImhDigitsOnly);
     EXPECT_EQ(form.controlAs<QLineEdit>(kPass)->echoMode(), QLineEdit::Password);
+}
+
+// A path or a password is used exactly as given or refused by its screen: its field drops nothing,
+// and takes an insertion over its limit not at all rather than cut.
+TEST(WholeFields, KeepWhatIsTypedOrPastedWholeAndTellWhetherItCanBeUsed) {
+    enum { kPath = 1, kPassword };
+    platform::Form form;
+    form.build({{kPath, ControlKind::PathEdit, "", 12}, {kPassword, ControlKind::PasswordEdit}});
+    struct Case {
+        const char* what;
+        std::string given;  // UTF-8
+        bool pathHeld;
+        bool passwordHeld;
+    };
+    const Case cases[] = {
+        {"ASCII", "/out/a", true, true},
+        {"Japanese", "/出力/あ", true, true},
+        {"an emoji", "/x\U0001F600y", false, true},
+        {"a character outside the BMP", "/\U00020BB7", false, true},
+        {"a zero-width space", "/x\u200By", false, true},
+        {"the yen sign", "/\u00A5", false, true},
+        {"the wave dash", "/a\u301C", false, true},
+        {"NUL", std::string("/x\0y", 4), false, false},
+        {"U+0001", "/x\x01y", false, false},
+        {"a line break", "/x\ny", false, false},
+        {"a C1 control", "/x\u0085y", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool pasted : {false, true}) {
+            for (int id : {kPath, kPassword}) {
+                form.setText(id, "");
+                if (pasted) {
+                    FormTesting::paste(form, id, c.given);
+                } else {
+                    FormTesting::commitText(form, id, c.given);
+                }
+            }
+            // Whatever the field shows is what was given, not a shortened text.
+            EXPECT_EQ(form.controlAs<QLineEdit>(kPath)->text(), QString::fromUtf8(c.given)) << pasted;
+            EXPECT_EQ(form.controlAs<QLineEdit>(kPassword)->text(), QString::fromUtf8(c.given)) << pasted;
+        }
+        const std::optional<std::string> path = form.pathText(kPath);
+        EXPECT_EQ(path.has_value(), c.pathHeld);
+        if (path) {
+            EXPECT_EQ(platform::Cp932::toUtf8(*path), c.given);
+        }
+        std::string password = "left over";
+        EXPECT_EQ(form.passwordText(kPassword, password), c.passwordHeld);
+        EXPECT_EQ(password, c.passwordHeld ? c.given : "") << "UTF-8, whole";
+    }
+
+    // Over the limit (12 CP932 bytes): nothing lands rather than a cut path.
+    form.setText(kPath, "");
+    FormTesting::paste(form, kPath, "/out/abcdefgh");
+    EXPECT_EQ(form.text(kPath), "");
+    FormTesting::paste(form, kPath, "/出力/あいう");
+    EXPECT_EQ(form.text(kPath), mb("/出力/あいう"));
+    QTest::keyClicks(form.control(kPath), "x");
+    EXPECT_EQ(form.text(kPath), mb("/出力/あいう")) << "no room left for typing";
+    EXPECT_FALSE(form.pathText(4711)) << "an id the form does not hold";
 }
 
 TEST_F(FormTest, NothingIsPastedIntoReadOnlyOrDisabledFields) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "SigningFixtures.h"
+#include "platform/ComError.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "platform/PasswordPrompt.h"
@@ -153,7 +154,7 @@ TEST_F(ZqCSignModuleTest, FileCertificatesSignDocumentsThatXmlsecVerifies) {
         ZqCXMLSigner signer;
         ErrorInfo error;
         ASSERT_TRUE(signer.SetCertificatePKCS12(platform::Cp932::fromUtf8((M().*c.p12).string()).value(),
-                                                platform::Cp932::fromUtf8(c.password).value(), error))
+                                                c.password, error))
             << platform::Cp932::toUtf8(error.text) << platform::Cp932::toUtf8(Trace());
         fs::path file = SignToFile(signer, u16(c.rootId), c.name);
         std::string text = testing_support::ReadFile(file);
@@ -177,11 +178,55 @@ TEST_F(ZqCSignModuleTest, FileCertificatesSignDocumentsThatXmlsecVerifies) {
     }
 }
 
+// A PKCS#12 password is UTF-8 to the library: it opens with exactly the password it was made with,
+// whatever characters that holds, and with nothing shorter or longer.
+TEST_F(ZqCSignModuleTest, AFileOpensWithItsWholePasswordOnly) {
+    const std::string password = "鍵\U0001F600\U00020BB7\u200Ba";
+    const fs::path p12 = MakePkcs12(M().folder.path(), "non-ascii", M().rsa, password);
+    struct Case {
+        const char* what;
+        std::string given;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the whole password", password, true},
+        {"without its zero-width space", "鍵\U0001F600\U00020BB7a", false},
+        {"without its emoji", "鍵\U00020BB7\u200Ba", false},
+        {"what CP932 keeps of it", "鍵a", false},
+        {"with U+0001 appended", password + "\x01", false},
+        {"with NUL appended", password + std::string(1, '\0'), false},
+        {"with NUL inside", std::string("鍵\0", 4) + password.substr(3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetErrorTraceState();
+        ZqCXMLSigner signer;
+        ErrorInfo error;
+        EXPECT_EQ(
+            signer.SetCertificatePKCS12(platform::Cp932::fromUtf8(p12.string()).value(), c.given, error),
+            c.opens);
+        if (c.opens) continue;
+        EXPECT_EQ(error.itemKey, 413);
+        EXPECT_EQ(error.msgNo, 30);
+        EXPECT_EQ(signer.GetStatus(), 30);
+    }
+    // The wide password of the component: one with NUL or half a surrogate pair never reaches the library.
+    ZqCSignModule module;
+    for (std::u16string wide : {u16(password) + u'\0', u16(password) + u'\xD83D'}) {
+        try {
+            module.OpenCertificatePKCS12(p12.u16string(), wide);
+            ADD_FAILURE() << "opened";
+        } catch (const platform::ComError& e) {
+            EXPECT_EQ(e.result(), platform::E_INVALID_PASSWORD);
+        }
+    }
+}
+
 TEST_F(ZqCSignModuleTest, UTF8DocumentsAreSignedByTheirRootsOwnIdAndAlwaysTheSameWay) {
     ZqCXMLSigner signer;
     ErrorInfo error;
     ASSERT_TRUE(signer.SetCertificatePKCS12(platform::Cp932::fromUtf8(M().rsaP12.string()).value(),
-                                            platform::Cp932::fromUtf8("パスワード1").value(), error));
+                                            "パスワード1", error));
     auto sign = [](ZqCXMLSigner& with, const std::string& document) {
         std::vector<std::uint8_t> signedData{1};
         EXPECT_EQ(0, with.SignDocument(document, signedData)) << Trace();

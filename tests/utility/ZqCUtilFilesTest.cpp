@@ -291,7 +291,9 @@ TEST_F(ZqCUtilFilesTest, SaveAndFolderDialogsAskForTheirKind) {
 }
 
 // The limit is 259 CP932 bytes: a folder of two-byte characters shows that UTF-8 is not what counts.
-TEST_F(ZqCUtilFilesTest, UnusablePathShowsMessage16AndAsksAgain) {
+// A path the program cannot hold exactly as text is refused with its own message: it would name
+// another file (the yen sign's CP932 form is the backslash, and "x😀y" would lose its emoji).
+TEST_F(ZqCUtilFilesTest, UnusablePathShowsItsMessageAndAsksAgain) {
     std::string kana;
     for (int i = 0; i < 80; ++i) kana += "あ";
     fs::path folder = m_folder.path() / kana;
@@ -303,14 +305,22 @@ TEST_F(ZqCUtilFilesTest, UnusablePathShowsMessage16AndAsksAgain) {
     ASSERT_EQ(text(fits).size(), 259u);
     ASSERT_GT(fits.string().size(), 259u);
 
+    const std::string longPath = "指定されたファイル名又はパス名が長すぎます。"_mb;
+    const std::string unheld = "指定されたファイル名又はパス名に使用できない文字が含まれています。"_mb;
     struct Case {
         const char* what;
         fs::path answer;
+        const std::string& message;
     };
     const Case rejected[] = {
-        {"260 bytes", tooLong},
-        {"folder missing", m_folder.path() / "gone" / "a.csv"},
-        {"no CP932 form", m_folder.path() / "\xF0\x9F\x98\x80.csv"},
+        {"260 bytes", tooLong, longPath},
+        {"folder missing", m_folder.path() / "gone" / "a.csv", longPath},
+        {"an emoji", m_folder.path() / "x\U0001F600y.csv", unheld},
+        {"a character outside the BMP", m_folder.path() / "\U00020BB7.csv", unheld},
+        {"a zero-width space", m_folder.path() / "x\u200By.csv", unheld},
+        {"a line break", m_folder.path() / "x\ny.csv", unheld},
+        {"the yen sign", m_folder.path() / "\u00A5.csv", unheld},
+        {"not UTF-8", m_folder.path() / "\x82\xA0.csv", unheld},
     };
     QWidget owner;
     for (const Case& c : rejected) {
@@ -320,7 +330,7 @@ TEST_F(ZqCUtilFilesTest, UnusablePathShowsMessage16AndAsksAgain) {
         EXPECT_EQ(ZqCUtil::ShowOpenFileDialog(&owner, 1, text(m_folder.path())), text(fits));
         auto boxes = MessageBoxScript::shown();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "指定されたファイル名又はパス名が長すぎます。"_mb);
+        EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].title, "Sorvanta - 確認メッセージ表示：SD00C040"_mb);
         EXPECT_EQ(boxes[0].style, 0x10u);
         EXPECT_EQ(boxes[0].owner, &owner);
@@ -329,6 +339,21 @@ TEST_F(ZqCUtilFilesTest, UnusablePathShowsMessage16AndAsksAgain) {
         EXPECT_EQ(dialogs[1].title, dialogs[0].title);
         EXPECT_EQ(dialogs[1].startFolder, dialogs[0].startFolder);
     }
+
+    // A folder "x😀y" beside an existing "xy": the folder and save dialogs refuse it too, never
+    // handing back the other folder.
+    fs::create_directories(m_folder.path() / "xy");
+    fs::create_directories(m_folder.path() / "x\U0001F600y");
+    FileDialogScript::start({m_folder.path() / "x\U0001F600y"});
+    MessageBoxScript::start();
+    EXPECT_EQ(ZqCUtil::ShowFolderDialog(nullptr, ""), "");
+    ASSERT_EQ(MessageBoxScript::shown().size(), 1u);
+    EXPECT_EQ(MessageBoxScript::shown()[0].text, unheld);
+    FileDialogScript::start({m_folder.path() / "x\U0001F600y" / "errors.csv"});
+    MessageBoxScript::start();
+    EXPECT_EQ(ZqCUtil::ShowSaveFileDialog(nullptr, ""), "");
+    ASSERT_EQ(MessageBoxScript::shown().size(), 1u);
+    EXPECT_EQ(MessageBoxScript::shown()[0].text, unheld);
 
     // A folder that is not there is refused by the folder dialog too; cancelling then ends it.
     FileDialogScript::start({m_folder.path() / "gone"});

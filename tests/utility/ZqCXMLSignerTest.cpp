@@ -115,9 +115,10 @@ protected:
 
 TEST_F(ZqCXMLSignerTest, OpensWithANewComponentEveryTimeAndPassesTheTextsAsWide) {
     ErrorInfo error;
-    EXPECT_TRUE(m_signer.SetCertificatePKCS12("C:/証明書.p12"_mb, "ぱすわーど"_mb, error));
+    // The password is UTF-8 as typed; the path CP932 like every other text.
+    EXPECT_TRUE(m_signer.SetCertificatePKCS12("C:/証明書.p12"_mb, "ぱすわーど\U0001F600", error));
     EXPECT_EQ(u16("C:/証明書.p12"), m_b.path);
-    EXPECT_EQ(u16("ぱすわーど"), m_b.password);
+    EXPECT_EQ(u16("ぱすわーど\U0001F600"), m_b.password);
     EXPECT_TRUE(m_signer.SetCertificateICCard("CSP", "トークン/鍵"_mb, error));
     EXPECT_EQ(u"CSP", m_b.cspName);
     EXPECT_EQ(u16("トークン/鍵"), m_b.container);

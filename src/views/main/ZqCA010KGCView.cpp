@@ -73,7 +73,7 @@ const std::vector<platform::ControlRow>& controlTable() {
          "参照ボタンを押下して給与所得の源泉徴収票を選択し、「帳票表示」をクリックしてください。\n"
          "※表示した帳票イメージを出力する場合、表示画面と出力帳票に差異が生じる場合があります。"},
         {0, ControlKind::Label, "給与所得の源泉徴収票ファイルの選択", 0, 0, kLabelWidth},
-        {IDC_PREVIEW_PATH, ControlKind::Edit, "", 260, SameLine, kFieldWidth},
+        {IDC_PREVIEW_PATH, ControlKind::PathEdit, "", 260, SameLine, kFieldWidth},
         {IDC_PREVIEW_REF, ControlKind::Button, "参照", 0, SameLine},
         {IDC_PREVIEW, ControlKind::Button, "帳票表示", 0, SameLine},
         {IDC_CLOSE, ControlKind::Button, "閉じる"},

@@ -124,7 +124,7 @@ const std::vector<platform::ControlRow>& controlTable() {
          "　をご確認ください。なお、CSVファイルの容量によっては読み込みに時間がかかることがあります。",
          0, Hidden},
         {IDC_CSV_LABEL, ControlKind::Label, "CSVファイルの選択", 0, Hidden, kLabelWidth},
-        {IDC_CSV_PATH, ControlKind::Edit, "", 260, Hidden | SameLine, kPathWidth},
+        {IDC_CSV_PATH, ControlKind::PathEdit, "", 260, Hidden | SameLine, kPathWidth},
         {IDC_CSV_REF, ControlKind::Button, "参照", 0, Hidden | Disabled | SameLine},
         {0, ControlKind::Label, "■交付用ファイルの形式", 0, Bold},
         {IDC_UNIT_EACH, ControlKind::Radio, "契約ごとに１つの交付用ファイルを出力する。", 0,
@@ -141,7 +141,7 @@ const std::vector<platform::ControlRow>& controlTable() {
          "参照ボタンを押下して電子的控除証明書等を選択し、「帳票表示」をクリックしてください。\n"
          "※表示した帳票イメージを出力する場合、表示画面と出力帳票に差異が生じる場合があります。"},
         {0, ControlKind::Label, "電子的控除証明書等ファイルの選択", 0, 0, kLabelWidth},
-        {IDC_PREVIEW_PATH, ControlKind::Edit, "", 260, SameLine, kPathWidth},
+        {IDC_PREVIEW_PATH, ControlKind::PathEdit, "", 260, SameLine, kPathWidth},
         {IDC_PREVIEW_REF, ControlKind::Button, "参照", 0, SameLine},
         {IDC_PREVIEW, ControlKind::Button, "帳票表示", 0, SameLine},
         {IDC_CLOSE, ControlKind::Button, "閉じる"},

@@ -104,7 +104,7 @@ const std::vector<platform::ControlRow>& controlTable() {
          "時\n"
          "　間がかかることがあります。"},
         {IDC_CSV_LABEL, ControlKind::Label, "CSVファイルの選択", 0, 0, kLabelWidth},
-        {IDC_CSV_PATH, ControlKind::Edit, "", 260, SameLine, kPathWidth},
+        {IDC_CSV_PATH, ControlKind::PathEdit, "", 260, SameLine, kPathWidth},
         {IDC_CSV_REF, ControlKind::Button, "参照", 0, SameLine},
         {IDC_NEXT, ControlKind::Button, "次へ"},
         {0, ControlKind::GroupBox, "【特定口座年間取引報告書の内容確認】"},
@@ -113,7 +113,7 @@ const std::vector<platform::ControlRow>& controlTable() {
          "参照ボタンを押下して特定口座年間取引報告書を選択し、「帳票表示」をクリックしてください。\n"
          "※表示した帳票イメージを出力する場合、表示画面と出力帳票に差異が生じる場合があります。"},
         {0, ControlKind::Label, "特定口座年間取引報告書ファイルの選択", 0, 0, kLabelWidth},
-        {IDC_PREVIEW_PATH, ControlKind::Edit, "", 260, SameLine, kPathWidth},
+        {IDC_PREVIEW_PATH, ControlKind::PathEdit, "", 260, SameLine, kPathWidth},
         {IDC_PREVIEW_REF, ControlKind::Button, "参照", 0, SameLine},
         {IDC_PREVIEW, ControlKind::Button, "帳票表示", 0, SameLine},
         {IDC_CLOSE, ControlKind::Button, "閉じる"},

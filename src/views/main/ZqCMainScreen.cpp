@@ -9,12 +9,14 @@
 #include "utility/ZqCUtil.h"
 #include "views/shell/CMainFrame.h"
 #include "views/shell/ErrorBox.h"
+#include "views/shell/HeldItems.h"
 #include "views/shell/ZqCC010Dlg.h"
 #include "views/shell/ZqCEraComboBox.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
 
+constexpr int kCsvItem = 8;
 constexpr int kPreviewItem = 9;
 constexpr int kCsvFilter = 3;
 constexpr int kXmlFilter = 4;
@@ -194,13 +196,14 @@ void ZqCMainScreen::OnBnClickedRefPath(int edit, int filterFlags) {
 }
 
 void ZqCMainScreen::OnBnClickedPreview() {
-    const std::string path = text(m_Setup.previewPath);
-    DataKeyMap items = {{kPreviewItem, path}};
+    DataKeyMap items;
     ErrorInfo error;
-    if (!m_pRezodeCtrl->verifyDeductionData(m_Setup.previewScreenKind, items, error)) {
+    if (!TakePathItem(*this, m_Setup.previewPath, kPreviewItem, items, error) ||
+        !m_pRezodeCtrl->verifyDeductionData(m_Setup.previewScreenKind, items, error)) {
         ShowCheckError(error);
         return;
     }
+    const std::string& path = items[kPreviewItem];
     ClearErrorHighlight();
     // The file passed the check: a failure now is the browser's or the form's, not the field's.
     error = ErrorInfo();
@@ -210,7 +213,11 @@ void ZqCMainScreen::OnBnClickedPreview() {
 void ZqCMainScreen::OnBnClickedNext() {
     DataKeyMap items = GatherItems();
     ErrorInfo error;
-    if (!m_pRezodeCtrl->verifyDeductionData(m_Setup.nextScreenKind, items, error)) {
+    // The CSV file, when it is read, is refused before any check when its path cannot be held
+    // exactly: it would name another file.
+    const bool csvHeld =
+        !m_Setup.csvPath || !IsCsvInput() || TakePathItem(*this, m_Setup.csvPath, kCsvItem, items, error);
+    if (!csvHeld || !m_pRezodeCtrl->verifyDeductionData(m_Setup.nextScreenKind, items, error)) {
         ShowCheckError(error);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The certificate file's password travels in the sign-and-save items (413) from the screen through
-// the progress dialog to the signing run; every copy is wiped once the run is over.
+// The certificate file's password travels in the sign-and-save items (413), as UTF-8, from the
+// screen through the progress dialog to the signing run; every copy is wiped once the run is over.
 #include "utility/DataKeyMap.h"
 
 inline constexpr DATA_KEY kPasswordItem = 413;

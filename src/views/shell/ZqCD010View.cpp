@@ -9,6 +9,7 @@
 #include "utility/ZqCUtil.h"
 #include "views/shell/CMainFrame.h"
 #include "views/shell/ErrorBox.h"
+#include "views/shell/HeldItems.h"
 #include "views/shell/SecretItems.h"
 #include "views/shell/ZqCC010Dlg.h"
 #include "views/shell/ZqCViewController.h"
@@ -60,12 +61,12 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, "認証局サービス名の選択", 0, platform::Bold},
         {IDC_CA_LIST, ControlKind::DropDownList, "", 0, 0, 420},
         {0, ControlKind::Label, "電子証明書ファイルの選択", 0, platform::Bold},
-        {IDC_CERT_FILE, ControlKind::Edit, "", 0, 0, 480},
+        {IDC_CERT_FILE, ControlKind::PathEdit, "", 0, 0, 480},
         {IDC_CERT_FILE_REF, ControlKind::Button, "参照", 0, SameLine | platform::Disabled},
         {0, ControlKind::Label, "パスワード（他メディア）", 0, platform::Bold},
         {IDC_PASSWORD, ControlKind::PasswordEdit, "", 0, 0, 300},
         {0, ControlKind::Label, "保存先フォルダの選択", 0, platform::Bold},
-        {IDC_SAVE_FOLDER, ControlKind::Edit, "", 0, 0, 480},
+        {IDC_SAVE_FOLDER, ControlKind::PathEdit, "", 0, 0, 480},
         {IDC_SAVE_FOLDER_REF, ControlKind::Button, "参照", 0, SameLine},
         {IDC_NOTE, ControlKind::Label, ""},
         {0, ControlKind::Label,
@@ -289,17 +290,27 @@ void ZqCD010View::OnBnClickedBD010ConfirmList() {
     m_pViewController->SwitchView(kConfirmList, kScreenId, -1);
 }
 
+bool ZqCD010View::GatherItems(int medium, DataKeyMap& items, ErrorInfo& error) const {
+    items[ITEM_MEDIUM] = std::to_string(medium);
+    items[ITEM_CA_NAME] = text(IDC_CA_LIST);
+    if (!TakePathItem(*this, IDC_SAVE_FOLDER, ITEM_FOLDER, items, error)) return false;
+    if (medium == 1)
+        return TakePathItem(*this, IDC_CERT_FILE, ITEM_CERT_FILE, items, error) &&
+               TakePasswordItem(*this, IDC_PASSWORD, ITEM_PASSWORD, items, error);
+    // For the IC card the certificate file's fields go along unused, as far as they can be held.
+    ErrorInfo unused;
+    TakePathItem(*this, IDC_CERT_FILE, ITEM_CERT_FILE, items, unused);
+    TakePasswordItem(*this, IDC_PASSWORD, ITEM_PASSWORD, items, unused);
+    return true;
+}
+
 void ZqCD010View::OnBnClickedBD010Save() {
     const int medium = radioValue(IDC_IC_CARD);
     OnCbnSelchangeLD010SelectCa();
     // Remembered before any check, an empty choice too.
     if (medium == 0) ZqCRezodeCtrl::setEntryCSPName(m_SelectedCAName);
 
-    DataKeyMap items = {
-        {ITEM_MEDIUM, std::to_string(medium)}, {ITEM_CA_NAME, text(IDC_CA_LIST)},
-        {ITEM_CERT_FILE, text(IDC_CERT_FILE)}, {ITEM_PASSWORD, text(IDC_PASSWORD)},
-        {ITEM_FOLDER, text(IDC_SAVE_FOLDER)},
-    };
+    DataKeyMap items;
     // The password's copy goes however the run ends.
     struct Wipe {
         DataKeyMap& items;
@@ -307,7 +318,8 @@ void ZqCD010View::OnBnClickedBD010Save() {
     } wipe{items};
 
     ErrorInfo error;
-    if (!m_pRezodeCtrl->verifyDeductionData(kScreenKindSignAndSave, items, error)) {
+    if (!GatherItems(medium, items, error) ||
+        !m_pRezodeCtrl->verifyDeductionData(kScreenKindSignAndSave, items, error)) {
         // Key 0: already shown as the system error.
         if (error.itemKey != 0) {
             ShowErrorInfo(this, error);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "utility/DataKeyMap.h"
+#include "utility/ErrorInfo.h"
 #include "views/shell/ZqCView.h"
 
 class ZqCD010View : public ZqCView {
@@ -32,6 +34,10 @@ class ZqCD010View : public ZqCView {
     void setKindTexts();
     void showBackButton();
     void markErrorItem(int itemKey);
+    // Every item as Save checks it: false with the record of a path or password that cannot be used
+    // exactly as it stands, refused before any check. The certificate file's fields count only for
+    // other media. The password (413) is UTF-8.
+    bool GatherItems(int medium, DataKeyMap& items, ErrorInfo& error) const;
 
     void OnBnClickedRbD010SelectCer();
     void OnCbnSelchangeLD010SelectCa();

@@ -2,11 +2,13 @@
 // method shows, where "次へ" leads, what a failed check marks, the Tab rules and the preview checks.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "MainScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
+#include "platform/Dialog.h"
 #include "platform/FormTesting.h"
 #include "views/main/ZqCA010View.h"
 #include "views/shell/ShellTestSupport.h"
@@ -321,6 +323,56 @@ TEST_F(ZqCA010ViewTest, PreviewChecksThePathAloneAndMarksIt) {
         EXPECT_TRUE(view.hasErrorMark(PREVIEW_PATH));
         EXPECT_EQ(view.focusedId(), PREVIEW_PATH);
     }
+}
+
+// A path the program cannot hold exactly as text would name another file ("x😀y.csv" read as
+// "xy.csv", which exists here): typed or pasted into the CSV or the preview path, it is refused on
+// its field before any check, and nothing is converted or shown.
+TEST_F(ZqCA010ViewTest, APathThatCannotBeHeldExactlyIsRefusedOnItsField) {
+    const std::string lookAlike = main_test::LifeCsvWithBroken(1, {});
+    writeCsv("xy.csv", lookAlike);
+    writeCsv("xy.xml", "<x/>");
+    const std::string folder = m_temp.path().string() + "/";
+    struct Case {
+        const char* what;
+        std::string inserted;  // UTF-8, between "x" and "y"
+    };
+    const Case cases[] = {
+        {"an emoji", "\U0001F600"},       {"a character outside the BMP", "\U00020BB7"},
+        {"a zero-width space", "\u200B"}, {"NUL", std::string(1, '\0')},
+        {"a line break", "\n"},           {"the yen sign", "\u00A5"},
+    };
+    ZqCA010View& view = mainView();
+    platform::ModalRunnerScript::start({[](platform::Dialog& dialog) {
+        ADD_FAILURE() << "a conversion ran";
+        dialog.endDialog(0);
+    }});
+    for (const Case& c : cases) {
+        for (bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pasted ? " pasted" : " typed"));
+            auto give = [&](int id, const char* extension) {
+                view.setText(id, "");
+                const std::string path = folder + "x" + c.inserted + "y" + extension;
+                if (pasted) {
+                    FormTesting::paste(view, id, path);
+                } else {
+                    FormTesting::commitText(view, id, path);
+                }
+                ASSERT_EQ(view.controlAs<QLineEdit>(id)->text(), QString::fromUtf8(path)) << "kept whole";
+            };
+            choose(LIFE, CSV);
+            FormTesting::click(view, UNIT_EACH);
+            typeIssuer(view, LIFE);
+            give(CSV_PATH, ".csv");
+            expectFailedCheck(NEXT, 14, {"指定されたファイル名又はパス名"}, {CSV_PATH});
+
+            give(PREVIEW_PATH, ".xml");
+            expectFailedCheck(PREVIEW, 14, {"指定されたファイル名又はパス名"}, {PREVIEW_PATH});
+            EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), 0) << "nothing converted";
+            backToMain();
+        }
+    }
+    platform::ModalRunnerScript::stop();
 }
 
 TEST_F(ZqCA010ViewTest, TabRulesMoveTheFocusIntoEmptyGroupsOnly) {

@@ -7,6 +7,7 @@
 #include "ConverterTestSupport.h"
 #include "SignAndSaveTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
+#include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
 #include "platform/PasswordPrompt.h"
 #include "utility/ErrorTraceTesting.h"
@@ -257,6 +258,146 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     platform::postMessage(&view, WM_FOCUS_ERROR_ITEM, 999, 0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.hasErrorMark(1014));
+}
+
+// A path the program cannot hold exactly as text would name another folder or file: "…/x😀y"
+// would be saved into "…/xy", replacing its files, or sign with "…/xy.p12". Typed, pasted or
+// chosen in a dialog, such a path is refused on its field, and nothing is signed or written.
+TEST_F(SignAndSaveScreen, APathThatCannotBeHeldExactlyIsRefusedOnItsFieldAndNothingIsWritten) {
+    const fs::path lookAlike = m_temp.path() / "xy";
+    fs::create_directories(lookAlike);
+    testing_support::WriteFile(lookAlike / "生命保険料控除証明書_00001.xml", "kept");
+    fs::copy_file(Materials().pkcs12, lookAlike / "xy.p12");
+    ZqCD010View& view = openAfterConversion();
+    struct Case {
+        const char* what;
+        std::string inserted;  // UTF-8, between "x" and "y"
+    };
+    const Case cases[] = {
+        {"an emoji", "\U0001F600"},       {"a character outside the BMP", "\U00020BB7"},
+        {"a zero-width space", "\u200B"}, {"NUL", std::string(1, '\0')},
+        {"a line break", "\n"},           {"the yen sign", "\u00A5"},
+    };
+    struct Field {
+        int id;
+        fs::path folder;
+        const char* extension;
+    };
+    const Field fields[] = {{1015, m_temp.path(), ""}, {1012, lookAlike, ".p12"}};
+    const int dialogsBefore = platform::ModalRunnerScript::dialogsRun();
+    for (const Case& c : cases) {
+        for (const Field& field : fields) {
+            for (bool pasted : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(field.id) +
+                             (pasted ? " pasted" : " typed"));
+                FillCertificateFile(view, kPassword, m_out);
+                view.setText(field.id, "");
+                const std::string path = field.folder.string() + "/x" + c.inserted + "y" + field.extension;
+                if (pasted) {
+                    platform::FormTesting::paste(view, field.id, path);
+                } else {
+                    platform::FormTesting::commitText(view, field.id, path);
+                }
+                takeBoxes();
+                platform::FormTesting::click(view, 1184);
+                auto boxes = takeBoxes();
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(U8(boxes[0].text), messageUtf8(14, {"指定されたファイル名又はパス名"}));
+                EXPECT_EQ(view.focusedId(), field.id);
+                EXPECT_TRUE(view.hasErrorMark(field.id));
+                for (int id : {1012, 1014, 1015}) view.setText(id, "");
+            }
+        }
+    }
+    EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), dialogsBefore) << "nothing is signed";
+
+    // The dialogs: the path is refused with the same message, the dialog shows again (and is
+    // cancelled here), and the field keeps what it had.
+    const fs::path emojiFolder = m_temp.path() / "x\U0001F600y";
+    fs::create_directories(emojiFolder);
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.id);
+        platform::FormTesting::commitText(view, field.id, "/kept");
+        platform::FileDialogScript::start({field.id == 1015 ? emojiFolder : emojiFolder / "x.p12"});
+        takeBoxes();
+        platform::FormTesting::click(view, field.id == 1015 ? 1016 : 1183);
+        auto boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(U8(boxes[0].text), messageUtf8(14, {"指定されたファイル名又はパス名"}));
+        EXPECT_EQ(platform::FileDialogScript::shown().size(), 2u);
+        EXPECT_EQ(view.text(field.id), "/kept");
+    }
+
+    EXPECT_EQ(testing_support::ReadFile(lookAlike / "生命保険料控除証明書_00001.xml"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(lookAlike), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::is_empty(emojiFolder));
+    EXPECT_EQ(filesWritten(), 0);
+}
+
+// The password reaches the certificate library whole, as UTF-8: a certificate file made with a
+// password CP932 cannot hold opens with exactly that password, and with nothing cut short or
+// longer; a control character, which no password typed into the field can mean, is refused on the
+// field before anything runs.
+TEST_F(SignAndSaveScreen, ThePasswordIsUsedWholeOrRefusedOnItsField) {
+    const std::string password = "鍵\U0001F600\U00020BB7\u200Ba";
+    const fs::path p12 =
+        signing_test::MakePkcs12(m_temp.path(), "non-ascii", Materials().credential, password);
+    enum class Outcome { Signs, WrongPassword, Refused };
+    struct Case {
+        const char* what;
+        std::string typed;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"the whole password", password, Outcome::Signs},
+        {"what CP932 keeps of it", "鍵a", Outcome::WrongPassword},
+        {"with an emoji appended", password + "\U0001F600", Outcome::WrongPassword},
+        {"with 𠮷 appended", password + "\U00020BB7", Outcome::WrongPassword},
+        {"with a zero-width space appended", password + "\u200B", Outcome::WrongPassword},
+        {"with NUL appended", password + std::string(1, '\0'), Outcome::Refused},
+        {"with U+0001 appended", password + "\x01", Outcome::Refused},
+        {"with a line break appended", password + "\n", Outcome::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        ZqCD010View& view = openAfterConversion();
+        platform::FormTesting::click(view, 1004);
+        platform::FormTesting::commitText(view, 1012, p12.string());
+        platform::FormTesting::commitText(view, 1014, c.typed);
+        platform::FormTesting::commitText(view, 1015, m_out.string());
+        takeBoxes();
+        const int dialogsBefore = platform::ModalRunnerScript::dialogsRun();
+        if (c.outcome == Outcome::Refused) {
+            platform::FormTesting::click(view, 1184);
+        } else {
+            Save(view);
+        }
+        auto boxes = takeBoxes();
+        switch (c.outcome) {
+            case Outcome::Signs:
+                expectSignedLifeFiles(Materials().credential);
+                EXPECT_TRUE(boxes.empty());
+                break;
+            case Outcome::WrongPassword:
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(U8(boxes[0].text), messageUtf8(30));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return view.hasErrorMark(1014); }, 10000));
+                EXPECT_EQ(filesWritten(), 0);
+                break;
+            case Outcome::Refused:
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(U8(boxes[0].text), messageUtf8(14, {"パスワード"}));
+                EXPECT_EQ(view.focusedId(), 1014);
+                EXPECT_TRUE(view.hasErrorMark(1014));
+                EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), dialogsBefore) << "nothing runs";
+                EXPECT_EQ(filesWritten(), 0);
+                break;
+        }
+        m_app->ExitInstance();
+        m_app.reset();
+    }
 }
 
 TEST_F(SignAndSaveScreen, AnIcCardSignsWithThePinAskedOnTheUiThread) {
