@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <deque>
 #include <mutex>
 
@@ -26,10 +28,23 @@ std::optional<std::optional<std::filesystem::path>> scriptedAnswer(const FileDia
     return answer;
 }
 
+// Qt sizes the size, type and date columns for short Latin texts, so that Japanese ones ("CSV
+// ドキュメント", "2026/12/13 0:46") are cut: they follow their contents, the name takes the rest.
+void fitDetailColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 std::optional<std::filesystem::path> runDialog(const FileDialogRequest& request) {
     QFileDialog dialog(Windows::isWindow(request.owner) ? request.owner : nullptr,
                        Cp932::toQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    fitDetailColumns(dialog);
     if (!request.startFolder.empty()) dialog.setDirectory(QFile::decodeName(request.startFolder.c_str()));
     switch (request.kind) {
         case FileDialogKind::Open:

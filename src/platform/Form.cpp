@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,6 +61,34 @@ QFont japaneseFont() {
                       QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic"), font.family()});
     return font;
 }
+
+// A cell of a report list that its column shows cut short shows its whole text as a tooltip.
+class WholeTextTooltip : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (!event || !view || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (isCut(item, view))
+            QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+  private:
+    // As the style draws a cell: its text area less a margin on each side.
+    static bool isCut(const QStyleOptionViewItem& item, const QWidget* view) {
+        const QStyle* style = view->style();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        return item.fontMetrics.horizontalAdvance(item.text) > area.width() - 2 * margin;
+    }
+};
 
 bool takesFocus(ControlKind kind) {
     switch (kind) {
@@ -195,6 +226,7 @@ struct Form::Impl {
     QWidget* host = nullptr;
     QVBoxLayout* rows = nullptr;
     QHBoxLayout* line = nullptr;
+    bool lineFilled = false;  // a control of the line takes its whole width
     std::vector<Control> controls;
     std::map<int, std::size_t> byId;
     std::vector<std::vector<std::size_t>> groups;
@@ -236,10 +268,12 @@ struct Form::Impl {
     // Building ------------------------------------------------------------------------------------
     void add(const ControlRow& row);
     QWidget* make(const ControlRow& row, Control& control);
-    void place(const ControlRow& row, QWidget* frame, int stretch);
+    enum class Fill { Natural, Line };
+    void place(const ControlRow& row, QWidget* frame, int stretch, Fill fill = Fill::Natural);
     void finishLine() {
-        if (line) line->addStretch(1);
+        if (line && !lineFilled) line->addStretch(1);
         line = nullptr;
+        lineFilled = false;
     }
     void connectSignals(std::size_t index);
 
@@ -473,10 +507,11 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             list->header()->setStretchLastSection(false);
             list->header()->setSectionsMovable(false);
             list->setColumnCount(0);
+            list->setItemDelegate(new WholeTextTooltip(list));
             list->setFixedHeight(list->fontMetrics().lineSpacing() * (kReportRows + 1) + 4 * kSpacing);
-            if (row.width > 0) list->setFixedWidth(row.width);
+            if (row.width > 0) list->setMinimumWidth(row.width);
             c.widget = list;
-            place(row, list, 0);
+            place(row, list, 1, Fill::Line);
             return list;
         }
         case ControlKind::BottomMarker: {
@@ -491,7 +526,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
     return nullptr;
 }
 
-void Form::Impl::place(const ControlRow& row, QWidget* frame, int stretch) {
+void Form::Impl::place(const ControlRow& row, QWidget* frame, int stretch, Fill fill) {
     if (!line || !(row.flags & SameLine)) {
         finishLine();
         line = new QHBoxLayout;
@@ -499,6 +534,7 @@ void Form::Impl::place(const ControlRow& row, QWidget* frame, int stretch) {
         rows->addLayout(line);
     }
     line->addWidget(frame, stretch);
+    if (fill == Fill::Line) lineFilled = true;
 }
 
 void Form::Impl::connectSignals(std::size_t index) {
@@ -877,16 +913,18 @@ void Form::setColumns(int id, const std::vector<ReportColumn>& columns) {
     for (const ReportColumn& column : columns) captions << QString::fromUtf8(column.caption);
     list->setColumnCount(static_cast<int>(columns.size()));
     list->setHeaderLabels(captions);
+    // The columns keep their widths but the last, which takes what the list has left.
     int total = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int column = static_cast<int>(i);
-        list->header()->setSectionResizeMode(column, QHeaderView::Fixed);
+        const bool last = i + 1 == columns.size();
+        list->header()->setSectionResizeMode(column, last ? QHeaderView::Stretch : QHeaderView::Fixed);
         list->setColumnWidth(column, columns[i].width);
         total += columns[i].width;
     }
     if (c->width <= 0)
-        list->setFixedWidth(total + 2 * list->frameWidth() +
-                            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        list->setMinimumWidth(total + 2 * list->frameWidth() +
+                              list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void Form::clearRows(int id) {
@@ -1081,6 +1119,10 @@ void Form::focusNext(bool backwards) {
 void Form::focusFirst() {
     const std::vector<Impl::Stop> stops = d->tabStops();
     if (!stops.empty()) d->giveFocus(stops.front().target, Qt::TabFocusReason);
+}
+
+int Form::spacing() {
+    return kSpacing;
 }
 
 int Form::contentBottom(int markerId) const {

@@ -39,7 +39,8 @@ enum class ControlKind {
     CheckBox,
     DropDownList,  // drop-down list without an edit field
     TabBar,        // a tab bar over one shared page (setTabPage)
-    ReportList,    // a list of rows with columns (setColumns)
+    ReportList,    // a list of rows with columns (setColumns) as wide as its line; a cell cut short
+                   // shows its whole text as a tooltip
     ProgressBar,   // a bar from 0 to a maximum (setProgress)
     BottomMarker,  // an empty, invisible control whose bottom marks the bottom of the content
 };
@@ -145,7 +146,8 @@ class Form : public QWidget, public MessageTarget {
     void setCurrentTab(int id, int index);
     void setTabPage(int id, QWidget* page);
 
-    // Report lists.
+    // Report lists. The columns take their widths, the last one what the list has left; the list is
+    // at least as wide as the columns.
     void setColumns(int id, const std::vector<ReportColumn>& columns);
     void clearRows(int id);
     void addRow(int id, const std::vector<std::string>& cp932Cells);
@@ -201,6 +203,9 @@ class Form : public QWidget, public MessageTarget {
     void focusNext(bool backwards);
     // Gives the focus to the first tab stop.
     void focusFirst();
+
+    // The gap between neighbouring controls of a line.
+    static int spacing();
 
     // Where the bottom marker stands, in the form's coordinates with nothing scrolled; the whole
     // content's height when the form has none.

@@ -2,12 +2,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "platform/Cp932.h"
 #include "platform/FileDialogs.h"
+#include "platform/FormTesting.h"
+#include "platform/QtTranslations.h"
 #include "support/TestEnvironment.h"
 
 using platform::FileDialogs;
@@ -25,7 +34,91 @@ void whenDialogOpens(const std::function<void(QFileDialog&)>& inspect) {
     });
 }
 
+QString buttonText(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    return buttons && buttons->button(which) ? buttons->button(which)->text() : QString();
+}
+
 }  // namespace
+
+TEST(FileDialogs, TheDialogSpeaksJapaneseAndShowsEveryDetailWhole) {
+    // As the program runs: Qt's Japanese catalogue installed.
+    ASSERT_TRUE(platform::QtTranslations::install());
+    testing_support::TempFolder folder;
+    testing_support::WriteFile(folder.path() / "源泉徴収票データ.csv", std::string(123456, 'x'));
+    testing_support::WriteFile(folder.path() / "保存結果_20261213094500.csv", "");
+    fs::create_directory(folder.path() / "出力");
+    QStringList cut;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        EXPECT_EQ(buttonText(dialog, QDialogButtonBox::Open), QString::fromUtf8("開く(&O)"));
+        EXPECT_EQ(buttonText(dialog, QDialogButtonBox::Cancel), QString::fromUtf8("キャンセル"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QString::fromUtf8("アドレス:"));
+        EXPECT_EQ(dialog.labelText(QFileDialog::FileType), QString::fromUtf8("ファイルの種類:"));
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("サイズ"));
+        // The folder is read in the background: wait for its three entries and their details.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return model->rowCount(view->rootIndex()) == 3 &&
+                       !model->index(0, 3, view->rootIndex()).data().toString().isEmpty();
+            },
+            5000));
+        QApplication::processEvents();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            for (int column = 1; column < 4; ++column) {
+                const QString text = model->index(row, column, view->rootIndex()).data().toString();
+                // Beside the text, the cell's margins.
+                if (view->fontMetrics().horizontalAdvance(text) + 6 > view->columnWidth(column)) cut << text;
+            }
+        }
+        platform::FormTesting::renderToPng(
+            dialog, fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "screens" /
+                        "platform_FileDialog.png");
+        dialog.reject();
+    });
+    FileDialogs::openFile(nullptr, "ファイル選択"_mb, {{"CSVファイル(*.csv)"_mb, "*.csv"}}, "csv",
+                          folder.path());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(FileDialogs, TheOverwriteQuestionSpeaksJapaneseAndNoKeepsTheDialogOpen) {
+    ASSERT_TRUE(platform::QtTranslations::install());
+    testing_support::TempFolder folder;
+    testing_support::WriteFile(folder.path() / "エラー一覧.csv", "");
+    QString question;
+    QStringList answers;
+    int asked = 0;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        // Answers the question with `button`, after noting what it said.
+        auto answerWith = [&](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [&, button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                ++asked;
+                question = box->text();
+                answers.clear();
+                for (QAbstractButton* b : box->buttons()) answers << b->text();
+                box->button(button)->click();
+            });
+        };
+        dialog.selectFile(QString::fromUtf8("エラー一覧.csv"));
+        answerWith(QMessageBox::No);
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible()) << "no keeps the dialog open";
+        answerWith(QMessageBox::Yes);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    auto chosen = FileDialogs::saveFile(nullptr, "名前を付けて保存"_mb, {{"CSVファイル(*.csv)"_mb, "*.csv"}},
+                                        "csv", folder.path());
+    EXPECT_EQ(chosen, folder.path() / "エラー一覧.csv");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(question, QString::fromUtf8("エラー一覧.csv は既に存在します。\n置き換えますか?"));
+    answers.sort();
+    EXPECT_EQ(answers, (QStringList{QString::fromUtf8("いいえ(&N)"), QString::fromUtf8("はい(&Y)")}));
+}
 
 TEST(FileDialogs, OpenDialogShowsTheTypeListAndStartFolder) {
     testing_support::TempFolder folder;

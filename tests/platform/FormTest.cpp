@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <optional>
 #include <stdexcept>
@@ -505,7 +507,6 @@ TEST_F(FormTest, AReportListHasFixedColumnsAndRows) {
     auto* list = form.controlAs<QTreeWidget>(kReport);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->columnCount(), 2);
-    EXPECT_EQ(list->columnWidth(1), 180);
     EXPECT_EQ(list->headerItem()->text(1), QString::fromUtf8("提出先の名称"));
     form.addRow(kReport, {"1", mb("税務署")});
     form.addRow(kReport, {"2", mb("市役所")});
@@ -516,6 +517,35 @@ TEST_F(FormTest, AReportListHasFixedColumnsAndRows) {
     EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
     form.clearRows(kReport);
     EXPECT_EQ(form.rowCount(kReport), 0);
+}
+
+TEST_F(FormTest, AReportListFillsItsLineAndACellCutShortShowsWholeInItsTooltip) {
+    auto* list = form.controlAs<QTreeWidget>(kReport);
+    const QString longName = QString::fromUtf8("札幌中税務署").repeated(12);
+    form.addRow(kReport, {"1", mb("税務署")});
+    form.addRow(kReport, {"2", platform::Cp932::fromQString(longName).value()});
+    form.resize(form.sizeHint());
+    showActive(form);
+    EXPECT_GE(list->width(), 60 + 180) << "at least as wide as its columns";
+
+    // Wider: the list takes the line, and the last column what the first leaves.
+    form.resize(form.sizeHint().width() + 300, form.height());
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), list->parentWidget()->width() - 2 * 12);
+    EXPECT_EQ(list->columnWidth(0), 60);
+    EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 60);
+    ASSERT_LT(list->columnWidth(1), list->fontMetrics().horizontalAdvance(longName));
+
+    auto tooltipOf = [&](int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipOf(1), longName);
+    EXPECT_EQ(tooltipOf(0), QString());
 }
 
 TEST_F(FormTest, AProgressBarShowsAPositionOfAMaximumAndTakesNoFocus) {

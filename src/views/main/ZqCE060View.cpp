@@ -1,6 +1,6 @@
 #include "views/main/ZqCE060View.h"
 
-#include <QPushButton>
+#include <QEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace {
 enum ControlId {
     IDC_COUNT = 1188,
     IDC_LIST = 109,
-    IDC_ROW_INDENT = 1205,  // the space before the button row that centres it under the list
+    IDC_ROW_INDENT = 1205,  // the space before the button row that places it under the list
     IDC_BACK = 6,
     IDC_SAVE = 7,
     IDC_SIGN = 2200,
@@ -37,13 +37,6 @@ const std::vector<platform::ReportColumn> kColumns = {
     {"エラー内容", 425},
 };
 
-int listWidth() {
-    int width = 0;
-    for (const platform::ReportColumn& column : kColumns) width += column.width;
-    // The frame and the scroll bar around the columns.
-    return width + 24;
-}
-
 const std::vector<platform::ControlRow>& controlTable() {
     using platform::ControlKind;
     using platform::SameLine;
@@ -52,7 +45,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, "CSVファイルのチェックを行った結果、以下のエラーが検出されました。"},
         {0, ControlKind::Label,
          "1～20件目のエラー内容を表示しています。それ以降のエラー内容はCSV出力して確認してください。"},
-        {IDC_LIST, ControlKind::ReportList, "", 0, 0, listWidth()},
+        {IDC_LIST, ControlKind::ReportList},
         {IDC_ROW_INDENT, ControlKind::Label, ""},
         {IDC_BACK, ControlKind::Button, "メイン画面へ戻る", 0, SameLine},
         {IDC_SAVE, ControlKind::Button, "CSV出力", 0, SameLine},
@@ -69,6 +62,13 @@ ZqCE060View::ZqCE060View() : ZqCView(kScreenId, kMarkerId) {
     onClicked(IDC_SAVE, "ZqCE060View::OnBnClickedBE060Save", [this] { OnBnClickedBE060Save(); });
     onClicked(IDC_BACK, "ZqCE060View::OnBnClickedBE060Back", [this] { OnBnClickedBE060Back(); });
     onClicked(IDC_SIGN, "ZqCE060View::OnBnClickedBE060Sign", [this] { OnBnClickedBE060Sign(); });
+    control(IDC_LIST)->installEventFilter(this);
+}
+
+bool ZqCE060View::eventFilter(QObject* watched, QEvent* event) {
+    // The list takes the width the window gives it, and the buttons follow its centre.
+    if (event->type() == QEvent::Resize && watched == control(IDC_LIST)) PlaceButtons();
+    return ZqCView::eventFilter(watched, event);
 }
 
 void ZqCE060View::InitView(int) {
@@ -93,17 +93,21 @@ void ZqCE060View::FillList() {
 }
 
 void ZqCE060View::LayOutButtons() {
-    const bool warned = m_pViewController->GetConvertResult() == kResultWarnings;
-    setShown(IDC_SIGN, warned);
-    // The shown buttons stand side by side; the indent before them puts their middle under the list's.
-    const int spacing = 6;
-    int rowWidth = 0;
-    for (int id : {IDC_BACK, IDC_SAVE, IDC_SIGN}) {
-        if (isShown(id))
-            rowWidth += control(id)->sizeHint().expandedTo(control(id)->minimumSize()).width() + spacing;
-    }
-    const int indent = std::max(0, (listWidth() - rowWidth) / 2);
-    control(IDC_ROW_INDENT)->setFixedWidth(indent);
+    setShown(IDC_SIGN, m_pViewController->GetConvertResult() == kResultWarnings);
+    PlaceButtons();
+}
+
+void ZqCE060View::PlaceButtons() {
+    // The indent, the buttons and the list all start at the content's margin, and the buttons stand
+    // one spacing apart at their natural widths. The point under the list's centre is the centre of
+    // "CSV出力" when "署名付与へ進む" stands beside it, else the middle of the gap before it.
+    auto width = [this](int id) {
+        return control(id)->sizeHint().expandedTo(control(id)->minimumSize()).width();
+    };
+    const int spacing = platform::Form::spacing();
+    int fromIndent = spacing + width(IDC_BACK);  // the indent's right edge to the point
+    fromIndent += isShown(IDC_SIGN) ? spacing + width(IDC_SAVE) / 2 : spacing / 2;
+    control(IDC_ROW_INDENT)->setFixedWidth(std::max(0, control(IDC_LIST)->width() / 2 - fromIndent));
 }
 
 void ZqCE060View::OnBnClickedBE060Save() {

@@ -14,10 +14,14 @@ class ZqCE060View : public ZqCView {
 
     void InitView(int index) override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void FillList();
-    // The button row centred under the list, with "署名付与へ進む" only after warnings.
+    // "署名付与へ進む" only after warnings, and the button row placed under the list.
     void LayOutButtons();
+    void PlaceButtons();
     void OnBnClickedBE060Save();
     void OnBnClickedBE060Back();
     void OnBnClickedBE060Sign();

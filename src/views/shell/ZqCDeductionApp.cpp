@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/QtTranslations.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCUtil.h"
@@ -87,6 +88,7 @@ bool ZqCDeductionApp::InitInstance() {
         return false;
     }
     m_bGuardObtained = true;
+    InstallQtTranslations();
     DeleteOldErrorLogs();
     ZqCUtil::ClearTempFolder();
 
@@ -111,6 +113,18 @@ bool ZqCDeductionApp::InitInstance() {
     m_pMainFrame->CenterWindow();
     m_pMainFrame->show();
     return true;
+}
+
+void ZqCDeductionApp::InstallQtTranslations() {
+    // Qt's own texts (file dialogs, standard questions, edit menus) speak Japanese like the rest.
+    // Without the catalogue the program still runs with those texts in English; the log says why.
+    if (platform::QtTranslations::install()) return;
+    const std::string file =
+        platform::Cp932::fromUtf8(platform::QtTranslations::catalogue().string()).value_or("qtbase_ja.qm");
+    SetErrorKind(ERRKIND_FAILURE, 0);
+    PushErrorTraceIn("ZqCDeductionApp::InstallQtTranslations",
+                     fromUtf8Literal("SYSTEMERROR:Qtの日本語翻訳を読み込めません。") + file, 0);
+    LogSystemError();
 }
 
 bool ZqCDeductionApp::CheckCommandLineFile() {

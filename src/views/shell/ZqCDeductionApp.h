@@ -38,6 +38,7 @@ class ZqCDeductionApp {
     ZqCViewController* GetViewController() const { return m_pViewController.get(); }
 
   private:
+    void InstallQtTranslations();
     bool CheckCommandLineFile();
     bool CreateMainFrame(int mode);
 

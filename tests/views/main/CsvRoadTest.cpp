@@ -1,18 +1,25 @@
 // The CSV road of mode 0 with the real controller and the real progress dialog: a clean file leads
 // to the sign-and-save screen, a file with record errors to the CSV error list, which shows the
-// count and the first 20, saves every error and goes back to an empty main screen.
+// count and the first 20 (each message whole, in its column or its tooltip), saves every error and
+// goes back to an empty main screen.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <fstream>
 
 #include "MainScreenTestSupport.h"
+#include "SampleRecords.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
 #include "views/main/ZqCA010View.h"
 #include "views/main/ZqCE060View.h"
+#include "views/shell/CMainFrame.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -30,8 +37,28 @@ std::vector<std::string> lines(const fs::path& file) {
     return out;
 }
 
+// A resize of the list places the buttons anew, and their line is laid out a turn of the loop later.
+void settle() {
+    for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+}
+
 int centreX(QWidget* widget, QWidget* in) {
     return widget->mapTo(in, QPoint(widget->width() / 2, 0)).x();
+}
+
+// What a user resting the mouse on the cell sees as its tooltip; empty for none.
+QString tooltipOf(QTreeWidget& list, int row, int column) {
+    QToolTip::hideText();  // which takes a moment
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    const QPoint at = list.visualRect(list.model()->index(row, column)).center();
+    QHelpEvent event(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Whether the column shows the text with room to spare for the cell's margins.
+bool fitsColumn(QTreeWidget& list, int column, const QString& text) {
+    return list.fontMetrics().horizontalAdvance(text) + 12 <= list.columnWidth(column);
 }
 
 class CsvRoadTest : public MainScreenTest {
@@ -43,15 +70,36 @@ class CsvRoadTest : public MainScreenTest {
         convertThroughNext(writeCsv("errors.csv", main_test::LifeCsvWithBroken(count, broken)));
         ASSERT_EQ(activeScreen(), 136);
     }
-    // The middle of the shown buttons against the middle of the list.
+    QTreeWidget& list() const { return *errorList().controlAs<QTreeWidget>(LIST); }
+    // The point of the button row that stands under the list's centre, against that centre: the
+    // centre of "CSV出力" when "署名付与へ進む" is shown, else the middle of the gap before "CSV出力".
     int offCentre() {
         ZqCE060View& view = errorList();
-        QApplication::processEvents();
+        settle();
         QWidget* content = view.control(LIST)->parentWidget();
-        QWidget* last = view.isShown(SIGN) ? view.control(SIGN) : view.control(SAVE);
-        const int rowLeft = view.control(BACK)->mapTo(content, QPoint(0, 0)).x();
-        const int rowRight = last->mapTo(content, QPoint(last->width(), 0)).x();
-        return (rowLeft + rowRight) / 2 - centreX(view.control(LIST), content);
+        QWidget* back = view.control(BACK);
+        QWidget* save = view.control(SAVE);
+        const int gapLeft = back->mapTo(content, QPoint(back->width(), 0)).x();
+        const int gapRight = save->mapTo(content, QPoint(0, 0)).x();
+        const int point = view.isShown(SIGN) ? centreX(save, content) : (gapLeft + gapRight) / 2;
+        return point - centreX(view.control(LIST), content);
+    }
+    // Every message shown whole: in a column wide enough for it, or else in its tooltip.
+    void expectEveryMessageWhole() {
+        settle();
+        QTreeWidget& errors = list();
+        for (int row = 0; row < errors.topLevelItemCount(); ++row) {
+            const QString message = errors.topLevelItem(row)->text(3);
+            if (!fitsColumn(errors, 3, message)) {
+                EXPECT_EQ(tooltipOf(errors, row, 3), message) << row;
+            }
+        }
+    }
+    void resizeFrame(int width) {
+        auto* frame = qobject_cast<CMainFrame*>(errorList().window());
+        ASSERT_NE(frame, nullptr);
+        frame->ResizeClient(width, frame->height());
+        settle();
     }
 };
 
@@ -80,7 +128,7 @@ TEST_F(CsvRoadTest, RecordErrorsShowTheCountAndTheFirstTwentyAndSaveThemAll) {
     EXPECT_FALSE(view.cell(LIST, 0, 3).empty());
     EXPECT_FALSE(view.isShown(SIGN));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.focusedId() == SAVE; }, 2000));
-    EXPECT_LE(std::abs(offCentre()), 4);
+    EXPECT_LE(std::abs(offCentre()), 1);
 
     const fs::path saved = m_temp.path() / "errors_out.csv";
     platform::FileDialogScript::start({saved});
@@ -126,13 +174,49 @@ TEST_F(CsvRoadTest, FewErrorsListThemAllAndAFailedSaveSaysSo) {
     EXPECT_EQ(activeScreen(), 136);
 }
 
+TEST_F(CsvRoadTest, MessagesShowWholeInTheWidthTheWindowGivesOrInTheirTooltip) {
+    // A record of another kind than the one chosen, whose message is among the longest, and a
+    // record without its contractor.
+    auto otherKind = converter_test::lifeRecord();
+    otherKind[0] = "002";
+    choose(LIFE, CSV);
+    convertThroughNext(writeCsv(
+        "errors.csv", converter_test::join(otherKind) + "\r\n" + main_test::LifeCsvWithBroken(1, {1})));
+    ASSERT_EQ(activeScreen(), 136);
+    ZqCE060View& view = errorList();
+    QTreeWidget& errors = list();
+    ASSERT_EQ(errors.topLevelItemCount(), 2);
+    const QString message = errors.topLevelItem(0)->text(3);
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8("電子的控除証明書等種類が、"))) << message.toStdString();
+    expectEveryMessageWhole();
+    shell_test::RenderScreen(view, "ZqCE060View_long.png");
+
+    // The message column takes whatever width the window gives the list, and the buttons follow.
+    const int fixedColumns = errors.columnWidth(0) + errors.columnWidth(1) + errors.columnWidth(2);
+    const int wide = errors.fontMetrics().horizontalAdvance(message) + fixedColumns + 200;
+    resizeFrame(wide);
+    EXPECT_EQ(errors.columnWidth(3), errors.viewport()->width() - fixedColumns);
+    EXPECT_TRUE(fitsColumn(errors, 3, message));
+    EXPECT_EQ(tooltipOf(errors, 0, 3), QString()) << "a message shown whole needs no tooltip";
+    EXPECT_LE(std::abs(offCentre()), 1);
+    shell_test::RenderScreen(view, "ZqCE060View_wide.png");
+
+    // At its narrowest the column cuts the long message short, and the tooltip shows it whole.
+    resizeFrame(errors.minimumWidth() / 2);
+    EXPECT_FALSE(fitsColumn(errors, 3, message));
+    EXPECT_EQ(tooltipOf(errors, 0, 3), message);
+    EXPECT_EQ(tooltipOf(errors, 0, 1), QString()) << "a label that fits has none";
+    expectEveryMessageWhole();
+    EXPECT_LE(std::abs(offCentre()), 1);
+}
+
 TEST_F(CsvRoadTest, SignButtonOnlyAfterWarningsAndTheRowStaysCentred) {
     convertWithErrors(3, {1});
     ZqCE060View& view = errorList();
     vc().SetConvertResult(2);
     vc().SwitchView(136, 141, -1);
     EXPECT_TRUE(view.isShown(SIGN));
-    EXPECT_LE(std::abs(offCentre()), 4);
+    EXPECT_LE(std::abs(offCentre()), 1);
     shell_test::RenderScreen(view, "ZqCE060View_warnings.png");
 
     platform::MessageBoxScript::start({platform::IDNO});
@@ -147,7 +231,7 @@ TEST_F(CsvRoadTest, SignButtonOnlyAfterWarningsAndTheRowStaysCentred) {
     vc().SetConvertResult(-1);
     vc().SwitchView(136, 141, -1);
     EXPECT_FALSE(view.isShown(SIGN));
-    EXPECT_LE(std::abs(offCentre()), 4);
+    EXPECT_LE(std::abs(offCentre()), 1);
     shell_test::RenderScreen(view, "ZqCE060View.png");
 
     vc().SetConvertResult(2);

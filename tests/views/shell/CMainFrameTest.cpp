@@ -128,7 +128,10 @@ TEST_F(EditFilterTest, EveryWayOfPastingIsFiltered) {
                  ASSERT_NE(menu, nullptr);
                  menu->close();
                  for (QAction* action : menu->actions()) {
-                     if (action->text().startsWith(QStringLiteral("&Paste"))) action->trigger();
+                     // Found by its shortcut, whatever language the menu speaks.
+                     if (action->text().endsWith(
+                             QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                         action->trigger();
                  }
              });
              QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),

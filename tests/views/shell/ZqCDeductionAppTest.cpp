@@ -1,6 +1,12 @@
 // Start-up and exit of the application, driven through the kind dialog and the boxes as a user
 // would, with every per-user folder inside the test's own tree.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <fstream>
 
@@ -9,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/FormTesting.h"
 #include "platform/InstanceLock.h"
+#include "platform/QtTranslations.h"
 #include "platform/Windows.h"
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTrace.h"
@@ -44,6 +51,29 @@ class ZqCDeductionAppTest : public shell_testing::ShellTest {
     static void touch(const std::filesystem::path& file) { testing_support::WriteFile(file, "x"); }
     static bool isSystemError(const platform::MessageBoxRecord& box) {
         return box.title == operator""_mb(kSystemErrorTitle, std::strlen(kSystemErrorTitle));
+    }
+    static std::string logs() {
+        std::string all;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder()))
+            all += testing_support::ReadFile(entry.path());
+        return all;
+    }
+    // The standard texts a user meets first: a question's yes, a file dialog's open button, the paste
+    // entry of a text field's menu.
+    static QStringList standardTexts() {
+        QMessageBox question;
+        question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QString paste;
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                paste = action->text().section(QLatin1Char('\t'), 0, 0);
+        return {question.button(QMessageBox::Yes)->text(),
+                buttons ? buttons->button(QDialogButtonBox::Open)->text() : QString(), paste};
     }
 };
 
@@ -108,6 +138,35 @@ TEST_F(ZqCDeductionAppTest, EachModeOpensItsMainScreenUnderTheMainTitleWithItsNo
         EXPECT_EQ(app.GetMainFrame(), nullptr);
     }
     EXPECT_TRUE(takeBoxes().empty());
+}
+
+TEST_F(ZqCDeductionAppTest, AfterTheStartQtsOwnTextsReadJapaneseWhateverTheLocale) {
+    ASSERT_EQ(QLocale::system().language(), QLocale::C) << "the tests run in the C locale";
+    ZqCDeductionApp app;
+    ASSERT_TRUE(startApp(app, 0));
+    EXPECT_EQ(standardTexts(), (QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("開く(&O)"),
+                                            QString::fromUtf8("貼り付け(&P)")}));
+    app.ExitInstance();
+    EXPECT_TRUE(takeBoxes().empty());
+}
+
+TEST_F(ZqCDeductionAppTest, WithoutQtsCatalogueTheProgramRunsWithEnglishStandardTextsAndTheLogSaysWhy) {
+    testing_support::TempFolder empty;
+    platform::QtTranslations::setFolder(empty.path());
+    ZqCDeductionApp app;
+    const bool started = startApp(app, 0);
+    const QStringList texts = standardTexts();
+    app.ExitInstance();
+    platform::QtTranslations::setFolder({});
+    platform::QtTranslations::install();
+
+    EXPECT_TRUE(started);
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("&Yes"), QStringLiteral("&Open"), QStringLiteral("&Paste")}));
+    EXPECT_TRUE(takeBoxes().empty()) << "nothing to ask the user";
+    EXPECT_NE(logs().find("SYSTEMERROR:Qtの日本語翻訳を読み込めません。" +
+                          (empty.path() / "qtbase_ja.qm").string()),
+              std::string::npos);
 }
 
 TEST_F(ZqCDeductionAppTest, ClosingTheMainWindowAsksMessage44WithTheModesNoun) {
@@ -221,11 +280,7 @@ TEST_F(ZqCDeductionAppTest, ATraceLeftUnshownDuringTheRunIsInTheLogAfterTheExit)
     SetErrorKind(ERRKIND_FAILURE, 0);
     PushErrorTrace("SYSTEMERROR:記録だけの失敗"_mb, 0);
     app.ExitInstance();
-    std::string logs;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder())) {
-        logs += testing_support::ReadFile(entry.path());
-    }
-    EXPECT_NE(logs.find("SYSTEMERROR:記録だけの失敗"), std::string::npos);
+    EXPECT_NE(logs().find("SYSTEMERROR:記録だけの失敗"), std::string::npos);
 }
 
 }  // namespace
