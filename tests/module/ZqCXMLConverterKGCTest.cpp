@@ -455,16 +455,19 @@ TEST(ZqCXMLConverterKGC, EachStylesheetShowsTheCaptionsAndValues) {
             TransformToHtml(PropertyFolder() / edition.styleSheet, Convert(FullSlip(edition)));
         ASSERT_FALSE(html.empty()) << edition.rootTag;
         for (const std::string& expected :
-             {std::string("<title>給与所得の源泉徴収票</title>"), std::string("支払金額</th><td>76300</td>"),
-              std::string("電話番号</th><td>03-1234-5678"),
-              std::string("居住開始年月日（1回目）</th><td>平成30年3月15日"), std::string("電子交付"),
-              std::string("見本&amp;&lt;商事&gt;"), std::string("控除対象扶養親族")}) {
+             {std::string("<title>給与所得の源泉徴収票</title>"), std::string("<th>支払金額</th>"),
+              std::string("<td class=\"n\">76,300円</td>"), std::string("<th>電話番号</th>"), std::string("<td>03-1234-5678</td>"),
+              std::string("<th>居住開始年月日（1回目）</th>"), std::string("<td>平成30年3月15日</td>"),
+              std::string("電子交付"),
+              std::string("山田　\"太郎\" 'A&amp;B'"), std::string("控除対象扶養親族")}) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
         }
         for (const std::string& expected : ownCaptions.at(edition.rootTag)) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
         }
-        // One heading per dependant slot written.
-        EXPECT_EQ(Count(html, "<th colspan=\"2\">控除対象扶養親族</th>"), 4u) << edition.rootTag;
+        // One line per dependant slot written, under the table's headings.
+        const std::size_t box = html.find("<h2>控除対象扶養親族</h2>");
+        ASSERT_NE(box, std::string::npos) << edition.rootTag;
+        EXPECT_EQ(Count(html.substr(box, html.find("</table>", box) - box), "<tr>"), 5u) << edition.rootTag;
     }
 }
