@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "module/SlipClassCodes.h"
 #include "module/ZqCXMLConverterKGC.h"
 #include "utility/PreviewSheet.h"
 #include "utility/ServiceHost.h"
@@ -227,21 +228,8 @@ struct Box {
 };
 
 // The names of the coded classes, as the slip's screens list them.
-const std::map<std::string, std::u8string_view> kHousingKinds = {
-    {"01", u8"住"},         {"02", u8"認"},         {"03", u8"増"},         {"04", u8"震"},
-    {"05", u8"住（特）"},   {"06", u8"認（特）"},   {"07", u8"増（特）"},   {"08", u8"住（特特）"},
-    {"09", u8"認（特特）"}, {"10", u8"震（特特）"}, {"11", u8"住（特特特）"}, {"12", u8"認（特特特）"},
-    {"13", u8"震（特特特）"}, {"14", u8"住（特家）"}, {"15", u8"認（特家）"}, {"16", u8"震（特家）"},
-};
-const std::map<std::string, std::u8string_view> kDependantClasses = {
-    {"00", u8"国外扶養　無"},
-    {"01", u8"国外扶養　有（30歳未満又は70歳以上）"},
-    {"02", u8"国外扶養　有（30歳以上70歳未満、留学生）"},
-    {"03", u8"国外扶養　有（30歳以上70歳未満、障害者）"},
-    {"04", u8"国外扶養　有（30歳以上70歳未満、38万円以上送金）"},
-};
-const std::map<DATA_KEY, const std::map<std::string, std::u8string_view>*> kClassNames = {
-    {807, &kHousingKinds}, {813, &kHousingKinds}, {823, &kDependantClasses}};
+const std::map<DATA_KEY, const std::vector<SlipClassCode>& (*)()> kClassNames = {
+    {807, HousingDeductionKinds}, {813, HousingDeductionKinds}, {823, DependantClasses}};
 
 using Shape = Box::Shape;
 
@@ -382,8 +370,8 @@ std::string valueCell(const Cell& cell, const Place& place) {
             return "<td>" + call(PreviewSheet::kPhoneParts, p) + "</td>";
         case Shown::Class: {
             std::string out = "<td><xsl:choose>";
-            for (const auto& [code, name] : *kClassNames.at(cell.item))
-                out += "<xsl:when test=\"" + p + "/k:kubun_CD = '" + code + "'\">" + u8(name) + "</xsl:when>";
+            for (const SlipClassCode& c : kClassNames.at(cell.item)())
+                out += "<xsl:when test=\"" + p + "/k:kubun_CD = '" + c.code + "'\">" + c.name + "</xsl:when>";
             return out + "<xsl:otherwise><xsl:value-of select=\"" + p + "/k:kubun_CD\"/></xsl:otherwise></xsl:choose></td>";
         }
         default:
