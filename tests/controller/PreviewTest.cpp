@@ -15,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "utility/ZqCIEDisp.h"
 
 using namespace controller_test;
@@ -375,8 +376,7 @@ TEST_P(SlipPreview, ADeliveryFileReadsLikeTheSlip) {
     expectSheets(html, 1);
     const std::string taxYear = std::string(slip.era == std::string("4") ? "平成" : "令和") +
                                 (slip.year == std::string("1") ? "元" : slip.year) + "年分";
-    const std::vector<std::string> shown = {"<h1>給与所得の源泉徴収票</h1>",
-                                            "<td>" + taxYear + "</td>",
+    const std::vector<std::string> shown = {"<h1>" + taxYear + "　給与所得の源泉徴収票</h1>",
                                             "<td>昭和55年4月1日</td>",
                                             "<td>令和2年4月1日</td>",
                                             "5,000,000円",
@@ -385,9 +385,60 @@ TEST_P(SlipPreview, ADeliveryFileReadsLikeTheSlip) {
                                             "<td>03-1234-5678</td>",
                                             "<td class=\"t\">山田一郎</td>"};
     for (const std::string& text : shown) EXPECT_NE(html.find(text), std::string::npos) << text;
-    EXPECT_NE(html.find("<h2>中途就・退職</h2><div class=\"blank\"></div>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>本人の区分・中途就・退職</h2><div class=\"blank\"></div>"), std::string::npos);
     render(html, std::string("salary_slip_") + slip.edition, 1,
            std::string(slip.edition) == "TEG108" ? "preview-salary-slip.png" : nullptr);
+}
+
+// A slip with every item of its edition given still prints on one page.
+TEST_P(SlipPreview, AFullSlipStillFitsOnOnePage) {
+    const SlipCase& slip = GetParam();
+    DataKeyMap items;
+    for (const SlipFormEdition& edition : SlipFormEditions()) {
+        if (edition.rootTag != std::string(slip.edition)) continue;
+        for (const XmlLayoutRow& row : edition.layout) {
+            if (row.kind == kXmlGroupKind) continue;
+            std::vector<std::string> values;
+            switch (row.kind) {
+                case 2:
+                    values = {"12345678"};
+                    break;
+                case 7:
+                    values = {"2"};
+                    break;
+                case 3:
+                case 4:
+                    values = {row.itemKeys[0] == 807 || row.itemKeys[0] == 813 ? "11" : "1"};
+                    break;
+                case 10:
+                    values = {"03", "1234", "5678"};
+                    break;
+                case 11:
+                    break;  // the tax year, below
+                case 12:
+                    values = {"5", "2", "10", "15"};
+                    break;
+                default:
+                    values = {cp932("東京都千代田区丸の内一丁目１番１号　見本ビル")};
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) items[row.itemKeys[i]] = values[i];
+        }
+    }
+    ASSERT_FALSE(items.empty());
+    items[757] = "A-0001";
+    items[789] = cp932("前職分を含む。住宅借入金等特別控除の額の内訳は別紙のとおり。扶養親族の区分は国外扶養。");
+    Harness<ZqCRezodeCtrlKGC> h(REZODE_KIND_SALARY_SLIP);
+    h.ctrl->setCommonData({{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era},
+                           {749, slip.year}});
+    ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, items));
+    ASSERT_TRUE(h.ctrl->commit(0));
+    save(h);
+    const auto files = deliveryFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string html = previewOf(files.front(), slip.stylesheet);
+    EXPECT_EQ(html.find("<div class=\"blank\">"), std::string::npos) << "every box is used";
+    render(html, std::string("salary_slip_full_") + slip.edition, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormPreview, testing::ValuesIn(formCases()),

@@ -23,7 +23,6 @@ constexpr const char* kDsigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 // Captions of the other rows, by their first item: the element codes U00070 and U00090 name
 // different fields before and after TEG106, their items do not.
 const std::map<int, std::u8string_view> kItemCaptions = {
-    {748, u8"作成年分"},
     {750, u8"住所（居所）又は所在地"},
     {751, u8"氏名又は名称"},
     {752, u8"電話番号"},
@@ -236,7 +235,7 @@ using Shape = Box::Shape;
 // The slip in the order of the paper form.
 const std::vector<Box>& slipBoxes() {
     static const std::vector<Box> boxes = {
-        {"支払を受ける者", Shape::Across, {{756}, {757}, {758}, {759}, {760}}},
+        {"支払を受ける者", Shape::Across, {{756}, {757}, {758}, {759}, {760}, {867, Shown::EraDate}}},
         {"支払金額・源泉徴収税額",
          Shape::Across,
          {{761},
@@ -246,13 +245,16 @@ const std::vector<Box>& slipBoxes() {
           {765, Shown::Amount},
           {767, Shown::Amount},
           {766, Shown::Amount, "源泉徴収税額（内）"}}},
-        {"控除対象配偶者",
+        {"控除対象配偶者・（源泉・特別）控除対象配偶者",
          Shape::Across,
          {{768, Shown::Check},
           {769, Shown::Check},
           {770, Shown::Check},
           {771, Shown::Amount},
-          {791, Shown::Amount}}},
+          {791, Shown::Amount},
+          {815},
+          {816},
+          {817, Shown::Check, "非居住者"}}},
         {"控除対象扶養親族の数（配偶者を除く）・16歳未満扶養親族の数・障害者の数（本人を除く）・非居住者である親族の数",
          Shape::Across,
          {{772, Shown::Count, "特定"},
@@ -267,14 +269,18 @@ const std::vector<Box>& slipBoxes() {
           {781, Shown::Count, "障害者 特別"},
           {782, Shown::Count, "障害者 その他"},
           {783, Shown::Count, "非居住者"}}},
-        {"社会保険料等・保険料・住宅借入金等",
+        {"社会保険料等・保険料・住宅借入金等・その他の控除",
          Shape::Across,
          {{785, Shown::Amount},
           {784, Shown::Amount, "社会保険料等（内）"},
           {786, Shown::Amount},
           {787, Shown::Amount},
-          {788, Shown::Amount}}},
-        {"摘要", Shape::Rows, {{789}, {790}}},
+          {788, Shown::Amount},
+          {800, Shown::Amount},
+          {797, Shown::Amount},
+          {798, Shown::Amount},
+          {799, Shown::Amount}}},
+        {"摘要", Shape::Across, {{789}, {790}}},
         {"生命保険料の金額の内訳",
          Shape::Across,
          {{792, Shown::Amount}, {793, Shown::Amount}, {794, Shown::Amount}, {795, Shown::Amount}, {796, Shown::Amount}}},
@@ -288,13 +294,9 @@ const std::vector<Box>& slipBoxes() {
           {809, Shown::EraDate, "居住開始年月日（2回目）"},
           {813, Shown::Class, "控除区分（2回目）"},
           {814, Shown::Amount, "年末残高（2回目）"}}},
-        {"（源泉・特別）控除対象配偶者", Shape::Across, {{815}, {816}, {817, Shown::Check}}},
-        {"その他の保険料・控除",
-         Shape::Across,
-         {{800, Shown::Amount}, {797, Shown::Amount}, {798, Shown::Amount}, {799, Shown::Amount}}},
         {"控除対象扶養親族", Shape::Slots, {{821}, {822}, {823, Shown::Class}}},
         {"16歳未満の扶養親族", Shape::Slots, {{836}, {837}, {838, Shown::Check, "区分（国内に住所を有しない者）"}}},
-        {"本人の区分",
+        {"本人の区分・中途就・退職",
          Shape::Across,
          {{848, Shown::Check},
           {849, Shown::Check},
@@ -308,9 +310,10 @@ const std::vector<Box>& slipBoxes() {
           {857, Shown::Check},
           {859, Shown::Check},
           {860, Shown::Check},
-          {858, Shown::Check}}},
-        {"中途就・退職", Shape::Across, {{861, Shown::Check}, {862, Shown::Check}, {863, Shown::EraDate}}},
-        {"受給者生年月日", Shape::Rows, {{867, Shown::EraDate}}},
+          {858, Shown::Check},
+          {861, Shown::Check, "中途就職"},
+          {862, Shown::Check, "中途退職"},
+          {863, Shown::EraDate}}},
         {"支払者", Shape::Across, {{750}, {751}, {752, Shown::Phone}}},
     };
     return boxes;
@@ -387,11 +390,11 @@ class SlipSheet {
     }
 
     std::string body() {
-        std::string out = "<div class=\"sheet\">\n<h1><xsl:value-of select=\"k:" + prefix() + "A00000\"/></h1>\n";
+        // The tax year heads the slip, as on the paper form: 令和6年分 給与所得の源泉徴収票.
+        std::string out = "<div class=\"sheet\">\n<h1>" + call(PreviewSheet::kEraParts, "k:" + prefix() + "B00000") +
+                          "<xsl:if test=\"k:" + prefix() + "B00000\">" + u8(u8"分　") + "</xsl:if><xsl:value-of select=\"k:" +
+                          prefix() + "A00000\"/></h1>\n";
         m_used.insert(747);
-        out += "<div class=\"top\"><table class=\"rows\"><tr><th>" + labelOf({748}) + "</th><td>" +
-               call(PreviewSheet::kEraParts, "k:" + prefix() + "B00000") + u8(u8"分") +
-               "</td></tr></table><div></div></div>\n";
         m_used.insert(748);
         for (const Box& box : slipBoxes()) out += boxOf(box);
         out += "</div>\n";

@@ -444,11 +444,11 @@ TEST(ZqCXMLConverterKGC, AFullSlipOfEachEditionValidatesAgainstItsSchema) {
 TEST(ZqCXMLConverterKGC, EachStylesheetShowsTheCaptionsAndValues) {
     PinnedClock clock(TokyoTime(2024, 3, 7, 9, 0, 0, 0));
     const std::map<std::string, std::vector<std::string>> ownCaptions{
-        {"TEG104", {"寡夫", "作成年分</th><td>平成28年"}},
-        {"TEG105", {"寡夫", "作成年分</th><td>平成30年"}},
-        {"TEG106", {"ひとり親", "基礎控除の額", "作成年分</th><td>令和2年"}},
-        {"TEG107", {"ひとり親", "所得金額調整控除額", "作成年分</th><td>令和4年"}},
-        {"TEG108", {"ひとり親", "基礎控除の額", "作成年分</th><td>令和5年"}},
+        {"TEG104", {"寡夫", "<h1>平成28年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG105", {"寡夫", "<h1>平成30年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG106", {"ひとり親", "基礎控除の額", "<h1>令和2年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG107", {"ひとり親", "所得金額調整控除額", "<h1>令和4年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG108", {"ひとり親", "基礎控除の額", "<h1>令和5年分　給与所得の源泉徴収票</h1>"}},
     };
     for (const SlipFormEdition& edition : SlipFormEditions()) {
         const std::string html =
