@@ -207,7 +207,7 @@ void schemaElement(const Node& node, const std::string& indent, std::string& out
 // ---- stylesheets ---------------------------------------------------------------------------------
 
 // How a value is written on the slip.
-enum class Shown { Text, Amount, Count, Check, Class, EraYear, EraDate, Phone };
+enum class Shown { Text, Amount, Count, Check, Class, EraDate, Phone };
 
 // An item of the slip, by its first item key (the element codes of some items differ between
 // editions, their items do not); an item an edition lacks is left out of that edition's sheet.
@@ -361,12 +361,16 @@ std::string valueCell(const Cell& cell, const Place& place) {
         if (place.row->kind != 3) throw std::logic_error("not a check box: " + place.row->tag);
         return "<td class=\"c\">" + call(PreviewSheet::kCheck, p + "/k:kubun_CD") + "</td>";
     }
+    // The element kinds each way of writing a value fits.
+    static const std::map<Shown, std::set<XmlElementKind>> kinds = {
+        {Shown::Text, {1, 5, 6, 8}}, {Shown::Amount, {2}},   {Shown::Count, {7}},
+        {Shown::Class, {4}},         {Shown::EraDate, {12}}, {Shown::Phone, {10}}};
+    if (!kinds.at(cell.shown).count(place.row->kind)) throw std::logic_error("not shown as its kind: " + place.row->tag);
     switch (cell.shown) {
         case Shown::Amount:
             return "<td class=\"n\">" + call(PreviewSheet::kYen, p) + "</td>";
         case Shown::Count:
             return "<td class=\"n\"><xsl:value-of select=\"" + p + "\"/></td>";
-        case Shown::EraYear:
         case Shown::EraDate:
             return "<td>" + call(PreviewSheet::kEraParts, p) + "</td>";
         case Shown::Phone:
