@@ -1,70 +1,126 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Generated from the form table of the converter engine: do not edit. -->
+<!-- Generated from the form table and layout of the converter engine: do not edit. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:k="http://www.pelmo.example/XSD/kyotsu" exclude-result-prefixes="k">
- <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+ <xsl:output method="html" encoding="UTF-8" indent="no" doctype-system="about:legacy-compat"/>
  <xsl:template match="/k:MAI006">
-  <html>
-   <head>
-    <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
-    <title>小規模企業共済等掛金控除証明書</title>
-   </head>
-   <body>
-    <h1>小規模企業共済等掛金控除証明書</h1>
-    <table border="1">
-      <tr><th>作成日</th><td><xsl:value-of select="@sakuseiDay"/></td></tr>
-      <tr><th>作成者名</th><td><xsl:value-of select="@sakuseiNM"/></td></tr>
-      <tr><th>作成ソフト名</th><td><xsl:value-of select="@softNM"/></td></tr>
-    </table>
-    <xsl:for-each select="k:MAI00000">
-     <h2>小規模企業共済等掛金控除証明書 <xsl:value-of select="position()"/></h2>
-     <table border="1">
-      <tr><th>証明年分</th><td><xsl:value-of select="k:MAI00020"/></td></tr>
-      <tr><th>掛金種別</th><td><xsl:value-of select="k:MAI00040"/></td></tr>
-      <tr><th>氏名</th><td><xsl:value-of select="k:MAI00050"/></td></tr>
-      <tr><th>住所</th><td><xsl:value-of select="k:MAI00060"/></td></tr>
-      <tr><th>共済契約者番号／基礎年金番号</th><td><xsl:value-of select="k:MAI00070"/></td></tr>
-      <tr><th>払込済額期間（至）</th><td><xsl:value-of select="k:MAI00100"/></td></tr>
-      <tr><th>払込済額</th><td><xsl:value-of select="k:MAI00110"/></td></tr>
-      <tr><th>払込予定額期間（自）</th><td><xsl:value-of select="k:MAI00120"/></td></tr>
-      <tr><th>払込予定額期間（至）</th><td><xsl:value-of select="k:MAI00130"/></td></tr>
-      <tr><th>払込予定額</th><td><xsl:value-of select="k:MAI00140"/></td></tr>
-      <tr><th>控除合計額</th><td><xsl:value-of select="k:MAI00150"/></td></tr>
-      <tr><th>前納減額金</th><td><xsl:value-of select="k:MAI00160"/></td></tr>
-      <tr><th>契約年月日</th><td><xsl:value-of select="k:MAI00170"/></td></tr>
-      <tr><th>掛金月額</th><td><xsl:value-of select="k:MAI00210"/></td></tr>
-      <tr><th>払込方法</th><td><xsl:value-of select="k:MAI00220"/></td></tr>
-      <tr><th>払込月</th><td><xsl:value-of select="k:MAI00230"/></td></tr>
-      <tr><th>１月（金額）</th><td><xsl:value-of select="k:MAI00240"/></td></tr>
-      <tr><th>１月（備考）</th><td><xsl:value-of select="k:MAI00250"/></td></tr>
-      <tr><th>２月（金額）</th><td><xsl:value-of select="k:MAI00260"/></td></tr>
-      <tr><th>２月（備考）</th><td><xsl:value-of select="k:MAI00270"/></td></tr>
-      <tr><th>３月（金額）</th><td><xsl:value-of select="k:MAI00280"/></td></tr>
-      <tr><th>３月（備考）</th><td><xsl:value-of select="k:MAI00290"/></td></tr>
-      <tr><th>４月（金額）</th><td><xsl:value-of select="k:MAI00300"/></td></tr>
-      <tr><th>４月（備考）</th><td><xsl:value-of select="k:MAI00310"/></td></tr>
-      <tr><th>５月（金額）</th><td><xsl:value-of select="k:MAI00320"/></td></tr>
-      <tr><th>５月（備考）</th><td><xsl:value-of select="k:MAI00330"/></td></tr>
-      <tr><th>６月（金額）</th><td><xsl:value-of select="k:MAI00340"/></td></tr>
-      <tr><th>６月（備考）</th><td><xsl:value-of select="k:MAI00350"/></td></tr>
-      <tr><th>７月（金額）</th><td><xsl:value-of select="k:MAI00360"/></td></tr>
-      <tr><th>７月（備考）</th><td><xsl:value-of select="k:MAI00370"/></td></tr>
-      <tr><th>８月（金額）</th><td><xsl:value-of select="k:MAI00380"/></td></tr>
-      <tr><th>８月（備考）</th><td><xsl:value-of select="k:MAI00390"/></td></tr>
-      <tr><th>９月（金額）</th><td><xsl:value-of select="k:MAI00400"/></td></tr>
-      <tr><th>９月（備考）</th><td><xsl:value-of select="k:MAI00410"/></td></tr>
-      <tr><th>１０月（金額）</th><td><xsl:value-of select="k:MAI00420"/></td></tr>
-      <tr><th>１０月（備考）</th><td><xsl:value-of select="k:MAI00430"/></td></tr>
-      <tr><th>１１月（金額）</th><td><xsl:value-of select="k:MAI00440"/></td></tr>
-      <tr><th>１１月（備考）</th><td><xsl:value-of select="k:MAI00450"/></td></tr>
-      <tr><th>１２月（金額）</th><td><xsl:value-of select="k:MAI00460"/></td></tr>
-      <tr><th>１２月（備考）</th><td><xsl:value-of select="k:MAI00470"/></td></tr>
-      <tr><th>備考</th><td><xsl:value-of select="k:MAI00480"/></td></tr>
-      <tr><th>証明日</th><td><xsl:value-of select="k:MAI00490"/></td></tr>
-      <tr><th>発行者</th><td><xsl:value-of select="k:MAI00530"/></td></tr>
-      <tr><th>ユニークコード</th><td><xsl:value-of select="k:MAI00540"/></td></tr>
-     </table>
-    </xsl:for-each>
-   </body>
-  </html>
+<html lang="ja"><head><meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/><title>小規模企業共済等掛金控除証明書</title><style>
+@page { size: A4; margin: 0; }
+* { box-sizing: border-box; }
+html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
+body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+.sheet:last-child { break-after: auto; page-break-after: auto; }
+@media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
+@media print { .sheet { min-height: 0; } }
+h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm; padding-bottom: 1mm; border-bottom: .8mm double #000; }
+.top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
+.top > * { flex: 1 1 0; }
+.top > .box { margin-top: 0; }
+.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box > .blank { height: 5mm; }
+table { border-collapse: collapse; width: 100%; font-size: inherit; }
+.box > table { border-style: hidden; }
+th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th { font-weight: normal; background: #f3f3f3; }
+table.rows th { width: 40%; }
+table.grid th { text-align: center; vertical-align: middle; }
+table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+td.n { text-align: right; white-space: nowrap; }
+td.c { text-align: center; }
+td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
+</style></head>
+<body>
+<xsl:for-each select="k:MAI00000">
+<div class="sheet">
+<h1>小規模企業共済等掛金控除証明書</h1>
+<div class="top"><table class="rows"><tr><th>証明年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00020"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00490"/></xsl:call-template></td></tr></table><div class="box"><h2>発行者</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="k:MAI00530"/></td></tr><tr><th>ユニークコード</th><td class="t"><xsl:value-of select="k:MAI00540"/></td></tr></table></div></div>
+<div class="box"><h2>加入者</h2><xsl:choose><xsl:when test="k:MAI00050 | k:MAI00060 | k:MAI00070 | k:MAI00040"><table class="rows"><tr><th>氏名</th><td class="t"><xsl:value-of select="k:MAI00050"/></td></tr><tr><th>住所</th><td class="t"><xsl:value-of select="k:MAI00060"/></td></tr><tr><th>共済契約者番号／基礎年金番号</th><td class="t"><xsl:value-of select="k:MAI00070"/></td></tr><tr><th>掛金種別</th><td><xsl:choose><xsl:when test="k:MAI00040 = '1'">小規模企業共済掛金</xsl:when><xsl:when test="k:MAI00040 = '2'">個人型確定拠出年金（iDeCo）</xsl:when><xsl:otherwise><xsl:value-of select="k:MAI00040"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>掛金の額</h2><xsl:choose><xsl:when test="k:MAI00100 | k:MAI00110 | k:MAI00120 | k:MAI00130 | k:MAI00140 | k:MAI00160 | k:MAI00150"><table class="rows"><tr><th>払込済額期間（至）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00100"/></xsl:call-template></td></tr><tr><th>払込済額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00110"/></xsl:call-template></td></tr><tr><th>払込予定額期間（自）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00120"/></xsl:call-template></td></tr><tr><th>払込予定額期間（至）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00130"/></xsl:call-template></td></tr><tr><th>払込予定額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00140"/></xsl:call-template></td></tr><tr><th>前納減額金</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00160"/></xsl:call-template></td></tr><tr><th>控除合計額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00150"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>契約</h2><xsl:choose><xsl:when test="k:MAI00170 | k:MAI00210 | k:MAI00220 | k:MAI00230"><table class="rows"><tr><th>契約年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00170"/></xsl:call-template></td></tr><tr><th>掛金月額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00210"/></xsl:call-template></td></tr><tr><th>払込方法</th><td class="t"><xsl:value-of select="k:MAI00220"/></td></tr><tr><th>払込月</th><td class="t"><xsl:value-of select="k:MAI00230"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>月別の払込額</h2><xsl:choose><xsl:when test="k:MAI00240 | k:MAI00250 | k:MAI00260 | k:MAI00270 | k:MAI00280 | k:MAI00290 | k:MAI00300 | k:MAI00310 | k:MAI00320 | k:MAI00330 | k:MAI00340 | k:MAI00350 | k:MAI00360 | k:MAI00370 | k:MAI00380 | k:MAI00390 | k:MAI00400 | k:MAI00410 | k:MAI00420 | k:MAI00430 | k:MAI00440 | k:MAI00450 | k:MAI00460 | k:MAI00470"><table class="grid"><tr><th>月</th><th>金額</th><th>備考</th></tr><xsl:if test="k:MAI00240 | k:MAI00250"><tr><th>１月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00240"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00250"/></td></tr></xsl:if><xsl:if test="k:MAI00260 | k:MAI00270"><tr><th>２月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00260"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00270"/></td></tr></xsl:if><xsl:if test="k:MAI00280 | k:MAI00290"><tr><th>３月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00280"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00290"/></td></tr></xsl:if><xsl:if test="k:MAI00300 | k:MAI00310"><tr><th>４月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00300"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00310"/></td></tr></xsl:if><xsl:if test="k:MAI00320 | k:MAI00330"><tr><th>５月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00320"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00330"/></td></tr></xsl:if><xsl:if test="k:MAI00340 | k:MAI00350"><tr><th>６月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00340"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00350"/></td></tr></xsl:if><xsl:if test="k:MAI00360 | k:MAI00370"><tr><th>７月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00360"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00370"/></td></tr></xsl:if><xsl:if test="k:MAI00380 | k:MAI00390"><tr><th>８月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00380"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00390"/></td></tr></xsl:if><xsl:if test="k:MAI00400 | k:MAI00410"><tr><th>９月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00400"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00410"/></td></tr></xsl:if><xsl:if test="k:MAI00420 | k:MAI00430"><tr><th>１０月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00420"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00430"/></td></tr></xsl:if><xsl:if test="k:MAI00440 | k:MAI00450"><tr><th>１１月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00440"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00450"/></td></tr></xsl:if><xsl:if test="k:MAI00460 | k:MAI00470"><tr><th>１２月</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00460"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:MAI00470"/></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>備考</h2><xsl:choose><xsl:when test="k:MAI00480"><table class="rows"><tr><th>備考</th><td class="t"><xsl:value-of select="k:MAI00480"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+</div>
+</xsl:for-each>
+</body></html>
+ </xsl:template>
+ <xsl:template name="era-year">
+  <xsl:param name="name"/><xsl:param name="n"/>
+  <xsl:value-of select="$name"/><xsl:choose><xsl:when test="$n = 1">元</xsl:when><xsl:otherwise><xsl:value-of select="$n"/></xsl:otherwise></xsl:choose><xsl:text>年</xsl:text>
+ </xsl:template>
+ <xsl:template name="era-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:variable name="y" select="number(substring($v, 1, 4))"/>
+   <xsl:variable name="m" select="number(substring($v, 6, 2))"/>
+   <xsl:variable name="d" select="number(substring($v, 9, 2))"/>
+   <xsl:variable name="mk"><xsl:choose><xsl:when test="$m &gt;= 1"><xsl:value-of select="$m"/></xsl:when><xsl:otherwise>12</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="dk"><xsl:choose><xsl:when test="$d &gt;= 1"><xsl:value-of select="$d"/></xsl:when><xsl:otherwise>31</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="key" select="$y * 10000 + $mk * 100 + $dk"/>
+   <xsl:choose>
+    <xsl:when test="$key &gt;= 20190501"><xsl:call-template name="era-year"><xsl:with-param name="name">令和</xsl:with-param><xsl:with-param name="n" select="$y - 2018"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19890108"><xsl:call-template name="era-year"><xsl:with-param name="name">平成</xsl:with-param><xsl:with-param name="n" select="$y - 1988"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19261225"><xsl:call-template name="era-year"><xsl:with-param name="name">昭和</xsl:with-param><xsl:with-param name="n" select="$y - 1925"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19120730"><xsl:call-template name="era-year"><xsl:with-param name="name">大正</xsl:with-param><xsl:with-param name="n" select="$y - 1911"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 18680101"><xsl:call-template name="era-year"><xsl:with-param name="name">明治</xsl:with-param><xsl:with-param name="n" select="$y - 1867"/></xsl:call-template></xsl:when>
+    <xsl:otherwise><xsl:value-of select="$y"/><xsl:text>年</xsl:text></xsl:otherwise>
+   </xsl:choose>
+   <xsl:if test="$m &gt;= 1"><xsl:value-of select="$m"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="$d &gt;= 1"><xsl:value-of select="$d"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="era-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v[*]">
+   <xsl:variable name="name"><xsl:choose>
+    <xsl:when test="*[local-name() = 'era'] = 3">昭和</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 2">大正</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 4">平成</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 1">明治</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 5">令和</xsl:when>
+   </xsl:choose></xsl:variable>
+   <xsl:call-template name="era-year"><xsl:with-param name="name" select="$name"/><xsl:with-param name="n" select="number(*[local-name() = 'yy'])"/></xsl:call-template>
+   <xsl:for-each select="*[local-name() = 'mm']"><xsl:value-of select="number(.)"/><xsl:text>月</xsl:text></xsl:for-each>
+   <xsl:for-each select="*[local-name() = 'dd']"><xsl:value-of select="number(.)"/><xsl:text>日</xsl:text></xsl:for-each>
+  </xsl:for-each>
+ </xsl:template>
+ <xsl:template name="gregorian-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:value-of select="number(substring($v, 1, 4))"/><xsl:text>年</xsl:text>
+   <xsl:if test="number(substring($v, 6, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 6, 2))"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="number(substring($v, 9, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 9, 2))"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="yen">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:choose>
+    <xsl:when test="number($v) &lt; 0"><xsl:text>△</xsl:text><xsl:value-of select="format-number(-number($v), '#,##0')"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="format-number(number($v), '#,##0')"/></xsl:otherwise>
+   </xsl:choose>
+   <xsl:text>円</xsl:text>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="term">
+  <xsl:param name="v" select="."/>
+  <xsl:choose>
+   <xsl:when test="string($v) = ''"/>
+   <xsl:when test="number($v) = 999"><xsl:text>終身</xsl:text></xsl:when>
+   <xsl:otherwise><xsl:value-of select="number($v)"/><xsl:text>年</xsl:text></xsl:otherwise>
+  </xsl:choose>
+ </xsl:template>
+ <xsl:template name="phone">
+  <xsl:param name="v" select="."/>
+  <xsl:variable name="s" select="normalize-space(translate(string($v), '()', '  '))"/>
+  <xsl:value-of select="translate($s, ' ', '-')"/>
+ </xsl:template>
+ <xsl:template name="phone-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v/*"><xsl:if test="position() &gt; 1"><xsl:text>-</xsl:text></xsl:if><xsl:value-of select="."/></xsl:for-each>
+ </xsl:template>
+ <xsl:template name="check">
+  <xsl:param name="v" select="."/><xsl:param name="on" select="'1'"/>
+  <xsl:if test="string($v) = $on"><xsl:text>✓</xsl:text></xsl:if>
  </xsl:template>
 </xsl:stylesheet>

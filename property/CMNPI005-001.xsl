@@ -1,229 +1,127 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Generated from the form table of the converter engine: do not edit. -->
+<!-- Generated from the form table and layout of the converter engine: do not edit. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:k="http://www.pelmo.example/XSD/kyotsu" exclude-result-prefixes="k">
- <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+ <xsl:output method="html" encoding="UTF-8" indent="no" doctype-system="about:legacy-compat"/>
  <xsl:template match="/k:NPI005">
-  <html>
-   <head>
-    <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
-    <title>社会保険料（国民年金保険料等）控除証明書</title>
-   </head>
-   <body>
-    <h1>社会保険料（国民年金保険料等）控除証明書</h1>
-    <table border="1">
-      <tr><th>作成日</th><td><xsl:value-of select="@sakuseiDay"/></td></tr>
-      <tr><th>作成者名</th><td><xsl:value-of select="@sakuseiNM"/></td></tr>
-      <tr><th>作成ソフト名</th><td><xsl:value-of select="@softNM"/></td></tr>
-    </table>
-    <xsl:for-each select="k:NPI00000">
-     <h2>社会保険料（国民年金保険料等）控除証明書 <xsl:value-of select="position()"/></h2>
-     <table border="1">
-      <tr><th>社会保険料種別</th><td><xsl:value-of select="k:NPI00020"/></td></tr>
-      <tr><th>前納分</th><td><xsl:value-of select="k:NPI00030"/></td></tr>
-      <tr><th>証明年分</th><td><xsl:value-of select="k:NPI00040"/></td></tr>
-      <tr><th>基礎年金番号等</th><td><xsl:value-of select="k:NPI00060"/></td></tr>
-      <tr><th>被保険者氏名</th><td><xsl:value-of select="k:NPI00070"/></td></tr>
-      <tr><th>被保険者住所</th><td><xsl:value-of select="k:NPI00080"/></td></tr>
-      <tr><th>証明期間（自）</th><td><xsl:value-of select="k:NPI00090"/></td></tr>
-      <tr><th>証明期間（至）</th><td><xsl:value-of select="k:NPI00110"/></td></tr>
-      <tr><th>納付済額</th><td><xsl:value-of select="k:NPI00130"/></td></tr>
-      <tr><th>見込額</th><td><xsl:value-of select="k:NPI00140"/></td></tr>
-      <tr><th>合計額</th><td><xsl:value-of select="k:NPI00150"/></td></tr>
-      <tr><th>証明額（当年分）納付済額</th><td><xsl:value-of select="k:NPI00160"/></td></tr>
-      <tr><th>証明額（当年分）見込額</th><td><xsl:value-of select="k:NPI00170"/></td></tr>
-      <tr><th>証明額（当年分）合計額</th><td><xsl:value-of select="k:NPI00180"/></td></tr>
-      <tr><th>申告年分</th><td><xsl:value-of select="k:NPI00190"/></td></tr>
-      <tr><th>証明額（当年分）証明額</th><td><xsl:value-of select="k:NPI00210"/></td></tr>
-      <tr><th>証明額（翌年分）納付済額</th><td><xsl:value-of select="k:NPI00220"/></td></tr>
-      <tr><th>証明額（翌年分）見込額</th><td><xsl:value-of select="k:NPI00230"/></td></tr>
-      <tr><th>証明額（翌年分）合計額</th><td><xsl:value-of select="k:NPI00240"/></td></tr>
-      <tr><th>申告年分</th><td><xsl:value-of select="k:NPI00250"/></td></tr>
-      <tr><th>証明額（翌年分）証明額</th><td><xsl:value-of select="k:NPI00270"/></td></tr>
-      <tr><th>証明額（翌々年分）納付済額</th><td><xsl:value-of select="k:NPI00280"/></td></tr>
-      <tr><th>証明額（翌々年分）見込額</th><td><xsl:value-of select="k:NPI00290"/></td></tr>
-      <tr><th>証明額（翌々年分）合計額</th><td><xsl:value-of select="k:NPI00300"/></td></tr>
-      <tr><th>申告年分</th><td><xsl:value-of select="k:NPI00310"/></td></tr>
-      <tr><th>証明額（翌々年分）証明額</th><td><xsl:value-of select="k:NPI00330"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI00340"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI00360"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI00370"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI00380"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI00390"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI00400"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI00410"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI00420"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI00430"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI00440"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI00450"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI00460"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI00470"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI00480"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI00500"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI00510"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI00520"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI00530"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI00540"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI00550"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI00560"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI00570"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI00580"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI00590"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI00600"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI00610"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI00620"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI00640"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI00650"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI00660"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI00670"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI00680"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI00690"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI00700"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI00710"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI00720"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI00730"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI00740"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI00750"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI00760"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI00780"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI00790"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI00800"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI00810"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI00820"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI00830"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI00840"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI00850"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI00860"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI00870"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI00880"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI00890"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI00900"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI00920"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI00930"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI00940"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI00950"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI00960"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI00970"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI00980"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI00990"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01000"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01010"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01020"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01030"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01040"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01060"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01070"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01080"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01090"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01100"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01110"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01120"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01130"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01140"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01150"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01160"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01170"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01180"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01200"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01210"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01220"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01230"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01240"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01250"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01260"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01270"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01280"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01290"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01300"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01310"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01320"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01340"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01350"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01360"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01370"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01380"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01390"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01400"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01410"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01420"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01430"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01440"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01450"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01460"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01480"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01490"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01500"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01510"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01520"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01530"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01540"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01550"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01560"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01570"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01580"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01590"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01600"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01620"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01630"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01640"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01650"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01660"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01670"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01680"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01690"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01700"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01710"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01720"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01730"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01740"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01760"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01770"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01780"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01790"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01800"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01810"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01820"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01830"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01840"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01850"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI01860"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI01870"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI01880"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI01900"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI01910"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI01920"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI01930"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI01940"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI01950"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI01960"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI01970"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI01980"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI01990"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI02000"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI02010"/></td></tr>
-      <tr><th>納付対象年</th><td><xsl:value-of select="k:NPI02020"/></td></tr>
-      <tr><th>１月</th><td><xsl:value-of select="k:NPI02040"/></td></tr>
-      <tr><th>２月</th><td><xsl:value-of select="k:NPI02050"/></td></tr>
-      <tr><th>３月</th><td><xsl:value-of select="k:NPI02060"/></td></tr>
-      <tr><th>４月</th><td><xsl:value-of select="k:NPI02070"/></td></tr>
-      <tr><th>５月</th><td><xsl:value-of select="k:NPI02080"/></td></tr>
-      <tr><th>６月</th><td><xsl:value-of select="k:NPI02090"/></td></tr>
-      <tr><th>７月</th><td><xsl:value-of select="k:NPI02100"/></td></tr>
-      <tr><th>８月</th><td><xsl:value-of select="k:NPI02110"/></td></tr>
-      <tr><th>９月</th><td><xsl:value-of select="k:NPI02120"/></td></tr>
-      <tr><th>１０月</th><td><xsl:value-of select="k:NPI02130"/></td></tr>
-      <tr><th>１１月</th><td><xsl:value-of select="k:NPI02140"/></td></tr>
-      <tr><th>１２月</th><td><xsl:value-of select="k:NPI02150"/></td></tr>
-      <tr><th>期間外納付保有メッセージ</th><td><xsl:value-of select="k:NPI02160"/></td></tr>
-      <tr><th>特例事由申出表示</th><td><xsl:value-of select="k:NPI02170"/></td></tr>
-      <tr><th>特定事由申出（再掲）</th><td><xsl:value-of select="k:NPI02180"/></td></tr>
-      <tr><th>特例保険料額</th><td><xsl:value-of select="k:NPI02190"/></td></tr>
-      <tr><th>証明日</th><td><xsl:value-of select="k:NPI02200"/></td></tr>
-      <tr><th>発行者</th><td><xsl:value-of select="k:NPI02240"/></td></tr>
-      <tr><th>発行団体</th><td><xsl:value-of select="k:NPI02250"/></td></tr>
-      <tr><th>ユニークコード</th><td><xsl:value-of select="k:NPI02260"/></td></tr>
-     </table>
-    </xsl:for-each>
-   </body>
-  </html>
+<html lang="ja"><head><meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/><title>社会保険料（国民年金保険料等）控除証明書</title><style>
+@page { size: A4; margin: 0; }
+* { box-sizing: border-box; }
+html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
+body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+.sheet:last-child { break-after: auto; page-break-after: auto; }
+@media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
+@media print { .sheet { min-height: 0; } }
+h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm; padding-bottom: 1mm; border-bottom: .8mm double #000; }
+.top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
+.top > * { flex: 1 1 0; }
+.top > .box { margin-top: 0; }
+.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box > .blank { height: 5mm; }
+table { border-collapse: collapse; width: 100%; font-size: inherit; }
+.box > table { border-style: hidden; }
+th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th { font-weight: normal; background: #f3f3f3; }
+table.rows th { width: 40%; }
+table.grid th { text-align: center; vertical-align: middle; }
+table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+td.n { text-align: right; white-space: nowrap; }
+td.c { text-align: center; }
+td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
+</style></head>
+<body>
+<xsl:for-each select="k:NPI00000">
+<div class="sheet">
+<h1>社会保険料（国民年金保険料等）控除証明書</h1>
+<div class="top"><table class="rows"><tr><th>証明年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00040"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI02200"/></xsl:call-template></td></tr></table><div class="box"><h2>発行者</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="k:NPI02240"/></td></tr><tr><th>発行団体</th><td class="t"><xsl:value-of select="k:NPI02250"/></td></tr><tr><th>ユニークコード</th><td class="t"><xsl:value-of select="k:NPI02260"/></td></tr></table></div></div>
+<div class="box"><h2>被保険者</h2><xsl:choose><xsl:when test="k:NPI00060 | k:NPI00070 | k:NPI00080"><table class="rows"><tr><th>基礎年金番号等</th><td class="t"><xsl:value-of select="k:NPI00060"/></td></tr><tr><th>氏名</th><td class="t"><xsl:value-of select="k:NPI00070"/></td></tr><tr><th>住所</th><td class="t"><xsl:value-of select="k:NPI00080"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>社会保険料</h2><xsl:choose><xsl:when test="k:NPI00020 | k:NPI00030 | k:NPI00090 | k:NPI00110 | k:NPI00130 | k:NPI00140 | k:NPI00150"><table class="rows"><tr><th>社会保険料種別</th><td><xsl:choose><xsl:when test="k:NPI00020 = '1'">国民年金保険料</xsl:when><xsl:when test="k:NPI00020 = '2'">国民年金基金掛金</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00020"/></xsl:otherwise></xsl:choose></td></tr><tr><th>前納分</th><td><xsl:choose><xsl:when test="k:NPI00030 = '1'">無</xsl:when><xsl:when test="k:NPI00030 = '2'">有</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00030"/></xsl:otherwise></xsl:choose></td></tr><tr><th>証明期間（自）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00090"/></xsl:call-template></td></tr><tr><th>証明期間（至）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00110"/></xsl:call-template></td></tr><tr><th>納付済額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00130"/></xsl:call-template></td></tr><tr><th>見込額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00140"/></xsl:call-template></td></tr><tr><th>合計額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00150"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>証明額</h2><xsl:choose><xsl:when test="k:NPI00190 | k:NPI00160 | k:NPI00170 | k:NPI00180 | k:NPI00210 | k:NPI00250 | k:NPI00220 | k:NPI00230 | k:NPI00240 | k:NPI00270 | k:NPI00310 | k:NPI00280 | k:NPI00290 | k:NPI00300 | k:NPI00330"><table class="grid"><tr><th></th><th>申告年分</th><th>納付済額</th><th>見込額</th><th>合計額</th><th>証明額</th></tr><xsl:if test="k:NPI00190 | k:NPI00160 | k:NPI00170 | k:NPI00180 | k:NPI00210"><tr><th>当年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00190"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00160"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00170"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00180"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00210"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:NPI00250 | k:NPI00220 | k:NPI00230 | k:NPI00240 | k:NPI00270"><tr><th>翌年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00250"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00220"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00230"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00240"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00270"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:NPI00310 | k:NPI00280 | k:NPI00290 | k:NPI00300 | k:NPI00330"><tr><th>翌々年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00310"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00280"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00290"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00300"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI00330"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>納付状況の内訳（済：納付済　見：見込）</h2><xsl:choose><xsl:when test="k:NPI00340 | k:NPI00360 | k:NPI00370 | k:NPI00380 | k:NPI00390 | k:NPI00400 | k:NPI00410 | k:NPI00420 | k:NPI00430 | k:NPI00440 | k:NPI00450 | k:NPI00460 | k:NPI00470 | k:NPI00480 | k:NPI00500 | k:NPI00510 | k:NPI00520 | k:NPI00530 | k:NPI00540 | k:NPI00550 | k:NPI00560 | k:NPI00570 | k:NPI00580 | k:NPI00590 | k:NPI00600 | k:NPI00610 | k:NPI00620 | k:NPI00640 | k:NPI00650 | k:NPI00660 | k:NPI00670 | k:NPI00680 | k:NPI00690 | k:NPI00700 | k:NPI00710 | k:NPI00720 | k:NPI00730 | k:NPI00740 | k:NPI00750 | k:NPI00760 | k:NPI00780 | k:NPI00790 | k:NPI00800 | k:NPI00810 | k:NPI00820 | k:NPI00830 | k:NPI00840 | k:NPI00850 | k:NPI00860 | k:NPI00870 | k:NPI00880 | k:NPI00890 | k:NPI00900 | k:NPI00920 | k:NPI00930 | k:NPI00940 | k:NPI00950 | k:NPI00960 | k:NPI00970 | k:NPI00980 | k:NPI00990 | k:NPI01000 | k:NPI01010 | k:NPI01020 | k:NPI01030 | k:NPI01040 | k:NPI01060 | k:NPI01070 | k:NPI01080 | k:NPI01090 | k:NPI01100 | k:NPI01110 | k:NPI01120 | k:NPI01130 | k:NPI01140 | k:NPI01150 | k:NPI01160 | k:NPI01170 | k:NPI01180 | k:NPI01200 | k:NPI01210 | k:NPI01220 | k:NPI01230 | k:NPI01240 | k:NPI01250 | k:NPI01260 | k:NPI01270 | k:NPI01280 | k:NPI01290 | k:NPI01300 | k:NPI01310 | k:NPI01320 | k:NPI01340 | k:NPI01350 | k:NPI01360 | k:NPI01370 | k:NPI01380 | k:NPI01390 | k:NPI01400 | k:NPI01410 | k:NPI01420 | k:NPI01430 | k:NPI01440 | k:NPI01450 | k:NPI01460 | k:NPI01480 | k:NPI01490 | k:NPI01500 | k:NPI01510 | k:NPI01520 | k:NPI01530 | k:NPI01540 | k:NPI01550 | k:NPI01560 | k:NPI01570 | k:NPI01580 | k:NPI01590 | k:NPI01600 | k:NPI01620 | k:NPI01630 | k:NPI01640 | k:NPI01650 | k:NPI01660 | k:NPI01670 | k:NPI01680 | k:NPI01690 | k:NPI01700 | k:NPI01710 | k:NPI01720 | k:NPI01730 | k:NPI01740 | k:NPI01760 | k:NPI01770 | k:NPI01780 | k:NPI01790 | k:NPI01800 | k:NPI01810 | k:NPI01820 | k:NPI01830 | k:NPI01840 | k:NPI01850 | k:NPI01860 | k:NPI01870 | k:NPI01880 | k:NPI01900 | k:NPI01910 | k:NPI01920 | k:NPI01930 | k:NPI01940 | k:NPI01950 | k:NPI01960 | k:NPI01970 | k:NPI01980 | k:NPI01990 | k:NPI02000 | k:NPI02010 | k:NPI02020 | k:NPI02040 | k:NPI02050 | k:NPI02060 | k:NPI02070 | k:NPI02080 | k:NPI02090 | k:NPI02100 | k:NPI02110 | k:NPI02120 | k:NPI02130 | k:NPI02140 | k:NPI02150"><table class="grid"><tr><th>納付対象年</th><th>１月</th><th>２月</th><th>３月</th><th>４月</th><th>５月</th><th>６月</th><th>７月</th><th>８月</th><th>９月</th><th>１０月</th><th>１１月</th><th>１２月</th></tr><xsl:if test="k:NPI00340 | k:NPI00360 | k:NPI00370 | k:NPI00380 | k:NPI00390 | k:NPI00400 | k:NPI00410 | k:NPI00420 | k:NPI00430 | k:NPI00440 | k:NPI00450 | k:NPI00460 | k:NPI00470"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00340"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI00360 = '1'">済</xsl:when><xsl:when test="k:NPI00360 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00360"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00370 = '1'">済</xsl:when><xsl:when test="k:NPI00370 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00370"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00380 = '1'">済</xsl:when><xsl:when test="k:NPI00380 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00380"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00390 = '1'">済</xsl:when><xsl:when test="k:NPI00390 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00390"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00400 = '1'">済</xsl:when><xsl:when test="k:NPI00400 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00400"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00410 = '1'">済</xsl:when><xsl:when test="k:NPI00410 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00410"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00420 = '1'">済</xsl:when><xsl:when test="k:NPI00420 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00420"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00430 = '1'">済</xsl:when><xsl:when test="k:NPI00430 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00430"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00440 = '1'">済</xsl:when><xsl:when test="k:NPI00440 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00440"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00450 = '1'">済</xsl:when><xsl:when test="k:NPI00450 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00450"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00460 = '1'">済</xsl:when><xsl:when test="k:NPI00460 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00460"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00470 = '1'">済</xsl:when><xsl:when test="k:NPI00470 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00470"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI00480 | k:NPI00500 | k:NPI00510 | k:NPI00520 | k:NPI00530 | k:NPI00540 | k:NPI00550 | k:NPI00560 | k:NPI00570 | k:NPI00580 | k:NPI00590 | k:NPI00600 | k:NPI00610"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00480"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI00500 = '1'">済</xsl:when><xsl:when test="k:NPI00500 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00500"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00510 = '1'">済</xsl:when><xsl:when test="k:NPI00510 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00510"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00520 = '1'">済</xsl:when><xsl:when test="k:NPI00520 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00520"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00530 = '1'">済</xsl:when><xsl:when test="k:NPI00530 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00530"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00540 = '1'">済</xsl:when><xsl:when test="k:NPI00540 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00540"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00550 = '1'">済</xsl:when><xsl:when test="k:NPI00550 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00550"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00560 = '1'">済</xsl:when><xsl:when test="k:NPI00560 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00560"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00570 = '1'">済</xsl:when><xsl:when test="k:NPI00570 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00570"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00580 = '1'">済</xsl:when><xsl:when test="k:NPI00580 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00580"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00590 = '1'">済</xsl:when><xsl:when test="k:NPI00590 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00590"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00600 = '1'">済</xsl:when><xsl:when test="k:NPI00600 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00600"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00610 = '1'">済</xsl:when><xsl:when test="k:NPI00610 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00610"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI00620 | k:NPI00640 | k:NPI00650 | k:NPI00660 | k:NPI00670 | k:NPI00680 | k:NPI00690 | k:NPI00700 | k:NPI00710 | k:NPI00720 | k:NPI00730 | k:NPI00740 | k:NPI00750"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00620"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI00640 = '1'">済</xsl:when><xsl:when test="k:NPI00640 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00640"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00650 = '1'">済</xsl:when><xsl:when test="k:NPI00650 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00650"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00660 = '1'">済</xsl:when><xsl:when test="k:NPI00660 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00660"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00670 = '1'">済</xsl:when><xsl:when test="k:NPI00670 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00670"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00680 = '1'">済</xsl:when><xsl:when test="k:NPI00680 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00680"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00690 = '1'">済</xsl:when><xsl:when test="k:NPI00690 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00690"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00700 = '1'">済</xsl:when><xsl:when test="k:NPI00700 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00700"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00710 = '1'">済</xsl:when><xsl:when test="k:NPI00710 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00710"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00720 = '1'">済</xsl:when><xsl:when test="k:NPI00720 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00720"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00730 = '1'">済</xsl:when><xsl:when test="k:NPI00730 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00730"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00740 = '1'">済</xsl:when><xsl:when test="k:NPI00740 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00740"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00750 = '1'">済</xsl:when><xsl:when test="k:NPI00750 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00750"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI00760 | k:NPI00780 | k:NPI00790 | k:NPI00800 | k:NPI00810 | k:NPI00820 | k:NPI00830 | k:NPI00840 | k:NPI00850 | k:NPI00860 | k:NPI00870 | k:NPI00880 | k:NPI00890"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00760"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI00780 = '1'">済</xsl:when><xsl:when test="k:NPI00780 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00780"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00790 = '1'">済</xsl:when><xsl:when test="k:NPI00790 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00790"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00800 = '1'">済</xsl:when><xsl:when test="k:NPI00800 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00800"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00810 = '1'">済</xsl:when><xsl:when test="k:NPI00810 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00810"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00820 = '1'">済</xsl:when><xsl:when test="k:NPI00820 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00820"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00830 = '1'">済</xsl:when><xsl:when test="k:NPI00830 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00830"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00840 = '1'">済</xsl:when><xsl:when test="k:NPI00840 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00840"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00850 = '1'">済</xsl:when><xsl:when test="k:NPI00850 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00850"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00860 = '1'">済</xsl:when><xsl:when test="k:NPI00860 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00860"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00870 = '1'">済</xsl:when><xsl:when test="k:NPI00870 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00870"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00880 = '1'">済</xsl:when><xsl:when test="k:NPI00880 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00880"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00890 = '1'">済</xsl:when><xsl:when test="k:NPI00890 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00890"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI00900 | k:NPI00920 | k:NPI00930 | k:NPI00940 | k:NPI00950 | k:NPI00960 | k:NPI00970 | k:NPI00980 | k:NPI00990 | k:NPI01000 | k:NPI01010 | k:NPI01020 | k:NPI01030"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI00900"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI00920 = '1'">済</xsl:when><xsl:when test="k:NPI00920 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00920"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00930 = '1'">済</xsl:when><xsl:when test="k:NPI00930 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00930"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00940 = '1'">済</xsl:when><xsl:when test="k:NPI00940 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00940"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00950 = '1'">済</xsl:when><xsl:when test="k:NPI00950 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00950"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00960 = '1'">済</xsl:when><xsl:when test="k:NPI00960 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00960"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00970 = '1'">済</xsl:when><xsl:when test="k:NPI00970 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00970"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00980 = '1'">済</xsl:when><xsl:when test="k:NPI00980 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00980"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI00990 = '1'">済</xsl:when><xsl:when test="k:NPI00990 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI00990"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01000 = '1'">済</xsl:when><xsl:when test="k:NPI01000 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01000"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01010 = '1'">済</xsl:when><xsl:when test="k:NPI01010 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01010"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01020 = '1'">済</xsl:when><xsl:when test="k:NPI01020 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01020"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01030 = '1'">済</xsl:when><xsl:when test="k:NPI01030 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01030"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01040 | k:NPI01060 | k:NPI01070 | k:NPI01080 | k:NPI01090 | k:NPI01100 | k:NPI01110 | k:NPI01120 | k:NPI01130 | k:NPI01140 | k:NPI01150 | k:NPI01160 | k:NPI01170"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01040"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01060 = '1'">済</xsl:when><xsl:when test="k:NPI01060 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01060"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01070 = '1'">済</xsl:when><xsl:when test="k:NPI01070 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01070"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01080 = '1'">済</xsl:when><xsl:when test="k:NPI01080 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01080"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01090 = '1'">済</xsl:when><xsl:when test="k:NPI01090 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01090"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01100 = '1'">済</xsl:when><xsl:when test="k:NPI01100 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01100"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01110 = '1'">済</xsl:when><xsl:when test="k:NPI01110 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01110"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01120 = '1'">済</xsl:when><xsl:when test="k:NPI01120 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01120"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01130 = '1'">済</xsl:when><xsl:when test="k:NPI01130 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01130"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01140 = '1'">済</xsl:when><xsl:when test="k:NPI01140 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01140"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01150 = '1'">済</xsl:when><xsl:when test="k:NPI01150 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01150"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01160 = '1'">済</xsl:when><xsl:when test="k:NPI01160 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01160"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01170 = '1'">済</xsl:when><xsl:when test="k:NPI01170 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01170"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01180 | k:NPI01200 | k:NPI01210 | k:NPI01220 | k:NPI01230 | k:NPI01240 | k:NPI01250 | k:NPI01260 | k:NPI01270 | k:NPI01280 | k:NPI01290 | k:NPI01300 | k:NPI01310"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01180"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01200 = '1'">済</xsl:when><xsl:when test="k:NPI01200 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01200"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01210 = '1'">済</xsl:when><xsl:when test="k:NPI01210 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01210"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01220 = '1'">済</xsl:when><xsl:when test="k:NPI01220 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01220"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01230 = '1'">済</xsl:when><xsl:when test="k:NPI01230 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01230"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01240 = '1'">済</xsl:when><xsl:when test="k:NPI01240 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01240"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01250 = '1'">済</xsl:when><xsl:when test="k:NPI01250 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01250"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01260 = '1'">済</xsl:when><xsl:when test="k:NPI01260 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01260"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01270 = '1'">済</xsl:when><xsl:when test="k:NPI01270 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01270"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01280 = '1'">済</xsl:when><xsl:when test="k:NPI01280 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01280"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01290 = '1'">済</xsl:when><xsl:when test="k:NPI01290 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01290"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01300 = '1'">済</xsl:when><xsl:when test="k:NPI01300 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01300"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01310 = '1'">済</xsl:when><xsl:when test="k:NPI01310 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01310"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01320 | k:NPI01340 | k:NPI01350 | k:NPI01360 | k:NPI01370 | k:NPI01380 | k:NPI01390 | k:NPI01400 | k:NPI01410 | k:NPI01420 | k:NPI01430 | k:NPI01440 | k:NPI01450"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01320"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01340 = '1'">済</xsl:when><xsl:when test="k:NPI01340 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01340"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01350 = '1'">済</xsl:when><xsl:when test="k:NPI01350 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01350"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01360 = '1'">済</xsl:when><xsl:when test="k:NPI01360 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01360"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01370 = '1'">済</xsl:when><xsl:when test="k:NPI01370 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01370"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01380 = '1'">済</xsl:when><xsl:when test="k:NPI01380 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01380"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01390 = '1'">済</xsl:when><xsl:when test="k:NPI01390 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01390"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01400 = '1'">済</xsl:when><xsl:when test="k:NPI01400 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01400"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01410 = '1'">済</xsl:when><xsl:when test="k:NPI01410 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01410"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01420 = '1'">済</xsl:when><xsl:when test="k:NPI01420 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01420"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01430 = '1'">済</xsl:when><xsl:when test="k:NPI01430 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01430"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01440 = '1'">済</xsl:when><xsl:when test="k:NPI01440 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01440"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01450 = '1'">済</xsl:when><xsl:when test="k:NPI01450 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01450"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01460 | k:NPI01480 | k:NPI01490 | k:NPI01500 | k:NPI01510 | k:NPI01520 | k:NPI01530 | k:NPI01540 | k:NPI01550 | k:NPI01560 | k:NPI01570 | k:NPI01580 | k:NPI01590"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01460"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01480 = '1'">済</xsl:when><xsl:when test="k:NPI01480 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01480"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01490 = '1'">済</xsl:when><xsl:when test="k:NPI01490 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01490"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01500 = '1'">済</xsl:when><xsl:when test="k:NPI01500 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01500"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01510 = '1'">済</xsl:when><xsl:when test="k:NPI01510 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01510"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01520 = '1'">済</xsl:when><xsl:when test="k:NPI01520 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01520"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01530 = '1'">済</xsl:when><xsl:when test="k:NPI01530 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01530"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01540 = '1'">済</xsl:when><xsl:when test="k:NPI01540 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01540"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01550 = '1'">済</xsl:when><xsl:when test="k:NPI01550 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01550"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01560 = '1'">済</xsl:when><xsl:when test="k:NPI01560 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01560"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01570 = '1'">済</xsl:when><xsl:when test="k:NPI01570 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01570"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01580 = '1'">済</xsl:when><xsl:when test="k:NPI01580 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01580"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01590 = '1'">済</xsl:when><xsl:when test="k:NPI01590 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01590"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01600 | k:NPI01620 | k:NPI01630 | k:NPI01640 | k:NPI01650 | k:NPI01660 | k:NPI01670 | k:NPI01680 | k:NPI01690 | k:NPI01700 | k:NPI01710 | k:NPI01720 | k:NPI01730"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01600"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01620 = '1'">済</xsl:when><xsl:when test="k:NPI01620 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01620"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01630 = '1'">済</xsl:when><xsl:when test="k:NPI01630 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01630"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01640 = '1'">済</xsl:when><xsl:when test="k:NPI01640 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01640"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01650 = '1'">済</xsl:when><xsl:when test="k:NPI01650 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01650"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01660 = '1'">済</xsl:when><xsl:when test="k:NPI01660 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01660"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01670 = '1'">済</xsl:when><xsl:when test="k:NPI01670 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01670"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01680 = '1'">済</xsl:when><xsl:when test="k:NPI01680 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01680"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01690 = '1'">済</xsl:when><xsl:when test="k:NPI01690 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01690"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01700 = '1'">済</xsl:when><xsl:when test="k:NPI01700 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01700"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01710 = '1'">済</xsl:when><xsl:when test="k:NPI01710 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01710"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01720 = '1'">済</xsl:when><xsl:when test="k:NPI01720 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01720"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01730 = '1'">済</xsl:when><xsl:when test="k:NPI01730 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01730"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01740 | k:NPI01760 | k:NPI01770 | k:NPI01780 | k:NPI01790 | k:NPI01800 | k:NPI01810 | k:NPI01820 | k:NPI01830 | k:NPI01840 | k:NPI01850 | k:NPI01860 | k:NPI01870"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01740"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01760 = '1'">済</xsl:when><xsl:when test="k:NPI01760 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01760"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01770 = '1'">済</xsl:when><xsl:when test="k:NPI01770 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01770"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01780 = '1'">済</xsl:when><xsl:when test="k:NPI01780 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01780"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01790 = '1'">済</xsl:when><xsl:when test="k:NPI01790 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01790"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01800 = '1'">済</xsl:when><xsl:when test="k:NPI01800 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01800"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01810 = '1'">済</xsl:when><xsl:when test="k:NPI01810 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01810"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01820 = '1'">済</xsl:when><xsl:when test="k:NPI01820 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01820"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01830 = '1'">済</xsl:when><xsl:when test="k:NPI01830 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01830"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01840 = '1'">済</xsl:when><xsl:when test="k:NPI01840 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01840"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01850 = '1'">済</xsl:when><xsl:when test="k:NPI01850 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01850"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01860 = '1'">済</xsl:when><xsl:when test="k:NPI01860 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01860"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01870 = '1'">済</xsl:when><xsl:when test="k:NPI01870 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01870"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI01880 | k:NPI01900 | k:NPI01910 | k:NPI01920 | k:NPI01930 | k:NPI01940 | k:NPI01950 | k:NPI01960 | k:NPI01970 | k:NPI01980 | k:NPI01990 | k:NPI02000 | k:NPI02010"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI01880"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI01900 = '1'">済</xsl:when><xsl:when test="k:NPI01900 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01900"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01910 = '1'">済</xsl:when><xsl:when test="k:NPI01910 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01910"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01920 = '1'">済</xsl:when><xsl:when test="k:NPI01920 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01920"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01930 = '1'">済</xsl:when><xsl:when test="k:NPI01930 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01930"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01940 = '1'">済</xsl:when><xsl:when test="k:NPI01940 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01940"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01950 = '1'">済</xsl:when><xsl:when test="k:NPI01950 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01950"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01960 = '1'">済</xsl:when><xsl:when test="k:NPI01960 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01960"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01970 = '1'">済</xsl:when><xsl:when test="k:NPI01970 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01970"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01980 = '1'">済</xsl:when><xsl:when test="k:NPI01980 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01980"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI01990 = '1'">済</xsl:when><xsl:when test="k:NPI01990 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI01990"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02000 = '1'">済</xsl:when><xsl:when test="k:NPI02000 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02000"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02010 = '1'">済</xsl:when><xsl:when test="k:NPI02010 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02010"/></xsl:otherwise></xsl:choose></td></tr></xsl:if><xsl:if test="k:NPI02020 | k:NPI02040 | k:NPI02050 | k:NPI02060 | k:NPI02070 | k:NPI02080 | k:NPI02090 | k:NPI02100 | k:NPI02110 | k:NPI02120 | k:NPI02130 | k:NPI02140 | k:NPI02150"><tr><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:NPI02020"/></xsl:call-template></td><td><xsl:choose><xsl:when test="k:NPI02040 = '1'">済</xsl:when><xsl:when test="k:NPI02040 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02040"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02050 = '1'">済</xsl:when><xsl:when test="k:NPI02050 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02050"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02060 = '1'">済</xsl:when><xsl:when test="k:NPI02060 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02060"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02070 = '1'">済</xsl:when><xsl:when test="k:NPI02070 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02070"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02080 = '1'">済</xsl:when><xsl:when test="k:NPI02080 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02080"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02090 = '1'">済</xsl:when><xsl:when test="k:NPI02090 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02090"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02100 = '1'">済</xsl:when><xsl:when test="k:NPI02100 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02100"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02110 = '1'">済</xsl:when><xsl:when test="k:NPI02110 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02110"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02120 = '1'">済</xsl:when><xsl:when test="k:NPI02120 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02120"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02130 = '1'">済</xsl:when><xsl:when test="k:NPI02130 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02130"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02140 = '1'">済</xsl:when><xsl:when test="k:NPI02140 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02140"/></xsl:otherwise></xsl:choose></td><td><xsl:choose><xsl:when test="k:NPI02150 = '1'">済</xsl:when><xsl:when test="k:NPI02150 = '2'">見</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02150"/></xsl:otherwise></xsl:choose></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>特例事由</h2><xsl:choose><xsl:when test="k:NPI02170 | k:NPI02180 | k:NPI02190"><table class="rows"><tr><th>特例事由申出表示</th><td><xsl:choose><xsl:when test="k:NPI02170 = '1'">該当</xsl:when><xsl:when test="k:NPI02170 = '2'">非該当</xsl:when><xsl:otherwise><xsl:value-of select="k:NPI02170"/></xsl:otherwise></xsl:choose></td></tr><tr><th>特定事由申出（再掲）</th><td class="t"><xsl:value-of select="k:NPI02180"/></td></tr><tr><th>特例保険料額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:NPI02190"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>期間外納付</h2><xsl:choose><xsl:when test="k:NPI02160"><table class="rows"><tr><th>期間外納付保有メッセージ</th><td class="t"><xsl:value-of select="k:NPI02160"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+</div>
+</xsl:for-each>
+</body></html>
+ </xsl:template>
+ <xsl:template name="era-year">
+  <xsl:param name="name"/><xsl:param name="n"/>
+  <xsl:value-of select="$name"/><xsl:choose><xsl:when test="$n = 1">元</xsl:when><xsl:otherwise><xsl:value-of select="$n"/></xsl:otherwise></xsl:choose><xsl:text>年</xsl:text>
+ </xsl:template>
+ <xsl:template name="era-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:variable name="y" select="number(substring($v, 1, 4))"/>
+   <xsl:variable name="m" select="number(substring($v, 6, 2))"/>
+   <xsl:variable name="d" select="number(substring($v, 9, 2))"/>
+   <xsl:variable name="mk"><xsl:choose><xsl:when test="$m &gt;= 1"><xsl:value-of select="$m"/></xsl:when><xsl:otherwise>12</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="dk"><xsl:choose><xsl:when test="$d &gt;= 1"><xsl:value-of select="$d"/></xsl:when><xsl:otherwise>31</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="key" select="$y * 10000 + $mk * 100 + $dk"/>
+   <xsl:choose>
+    <xsl:when test="$key &gt;= 20190501"><xsl:call-template name="era-year"><xsl:with-param name="name">令和</xsl:with-param><xsl:with-param name="n" select="$y - 2018"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19890108"><xsl:call-template name="era-year"><xsl:with-param name="name">平成</xsl:with-param><xsl:with-param name="n" select="$y - 1988"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19261225"><xsl:call-template name="era-year"><xsl:with-param name="name">昭和</xsl:with-param><xsl:with-param name="n" select="$y - 1925"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19120730"><xsl:call-template name="era-year"><xsl:with-param name="name">大正</xsl:with-param><xsl:with-param name="n" select="$y - 1911"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 18680101"><xsl:call-template name="era-year"><xsl:with-param name="name">明治</xsl:with-param><xsl:with-param name="n" select="$y - 1867"/></xsl:call-template></xsl:when>
+    <xsl:otherwise><xsl:value-of select="$y"/><xsl:text>年</xsl:text></xsl:otherwise>
+   </xsl:choose>
+   <xsl:if test="$m &gt;= 1"><xsl:value-of select="$m"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="$d &gt;= 1"><xsl:value-of select="$d"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="era-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v[*]">
+   <xsl:variable name="name"><xsl:choose>
+    <xsl:when test="*[local-name() = 'era'] = 3">昭和</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 2">大正</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 4">平成</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 1">明治</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 5">令和</xsl:when>
+   </xsl:choose></xsl:variable>
+   <xsl:call-template name="era-year"><xsl:with-param name="name" select="$name"/><xsl:with-param name="n" select="number(*[local-name() = 'yy'])"/></xsl:call-template>
+   <xsl:for-each select="*[local-name() = 'mm']"><xsl:value-of select="number(.)"/><xsl:text>月</xsl:text></xsl:for-each>
+   <xsl:for-each select="*[local-name() = 'dd']"><xsl:value-of select="number(.)"/><xsl:text>日</xsl:text></xsl:for-each>
+  </xsl:for-each>
+ </xsl:template>
+ <xsl:template name="gregorian-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:value-of select="number(substring($v, 1, 4))"/><xsl:text>年</xsl:text>
+   <xsl:if test="number(substring($v, 6, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 6, 2))"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="number(substring($v, 9, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 9, 2))"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="yen">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:choose>
+    <xsl:when test="number($v) &lt; 0"><xsl:text>△</xsl:text><xsl:value-of select="format-number(-number($v), '#,##0')"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="format-number(number($v), '#,##0')"/></xsl:otherwise>
+   </xsl:choose>
+   <xsl:text>円</xsl:text>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="term">
+  <xsl:param name="v" select="."/>
+  <xsl:choose>
+   <xsl:when test="string($v) = ''"/>
+   <xsl:when test="number($v) = 999"><xsl:text>終身</xsl:text></xsl:when>
+   <xsl:otherwise><xsl:value-of select="number($v)"/><xsl:text>年</xsl:text></xsl:otherwise>
+  </xsl:choose>
+ </xsl:template>
+ <xsl:template name="phone">
+  <xsl:param name="v" select="."/>
+  <xsl:variable name="s" select="normalize-space(translate(string($v), '()', '  '))"/>
+  <xsl:value-of select="translate($s, ' ', '-')"/>
+ </xsl:template>
+ <xsl:template name="phone-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v/*"><xsl:if test="position() &gt; 1"><xsl:text>-</xsl:text></xsl:if><xsl:value-of select="."/></xsl:for-each>
+ </xsl:template>
+ <xsl:template name="check">
+  <xsl:param name="v" select="."/><xsl:param name="on" select="'1'"/>
+  <xsl:if test="string($v) = $on"><xsl:text>✓</xsl:text></xsl:if>
  </xsl:template>
 </xsl:stylesheet>

@@ -1,178 +1,129 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Generated from the form table of the converter engine: do not edit. -->
+<!-- Generated from the form table and layout of the converter engine: do not edit. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:k="http://www.pelmo.example/XSD/kyotsu" exclude-result-prefixes="k">
- <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+ <xsl:output method="html" encoding="UTF-8" indent="no" doctype-system="about:legacy-compat"/>
  <xsl:template match="/k:SPA385">
-  <html>
-   <head>
-    <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
-    <title>特定口座年間取引報告書</title>
-   </head>
-   <body>
-    <h1>特定口座年間取引報告書</h1>
-    <table border="1">
-      <tr><th>金融商品取引業者等の所在地</th><td><xsl:value-of select="k:SPA00040"/></td></tr>
-      <tr><th>金融商品取引業者等の名称</th><td><xsl:value-of select="k:SPA00050"/></td></tr>
-      <tr><th>金融商品取引業者等の電話番号</th><td><xsl:value-of select="k:SPA00060"/></td></tr>
-      <tr><th>年分</th><td><xsl:value-of select="k:SPA00110"/></td></tr>
-      <tr><th>住所（居所）</th><td><xsl:value-of select="k:SPA00120"/></td></tr>
-      <tr><th>氏名（フリガナ）</th><td><xsl:value-of select="k:SPA00140"/></td></tr>
-      <tr><th>氏名</th><td><xsl:value-of select="k:SPA00150"/></td></tr>
-      <tr><th>前回提出時の住所又は居所</th><td><xsl:value-of select="k:SPA00160"/></td></tr>
-      <tr><th>生年月日</th><td><xsl:value-of select="k:SPA00170"/></td></tr>
-      <tr><th>勘定の種類（保管）</th><td><xsl:value-of select="k:SPA00210"/></td></tr>
-      <tr><th>勘定の種類（信用）</th><td><xsl:value-of select="k:SPA00220"/></td></tr>
-      <tr><th>勘定の種類（配当等）</th><td><xsl:value-of select="k:SPA00230"/></td></tr>
-      <tr><th>口座開設年月日</th><td><xsl:value-of select="k:SPA00240"/></td></tr>
-      <tr><th>源泉徴収の選択</th><td><xsl:value-of select="k:SPA00270"/></td></tr>
-      <tr><th>源泉徴収税額（所得税）</th><td><xsl:value-of select="k:SPA00760"/></td></tr>
-      <tr><th>株式等譲渡所得割額（住民税）</th><td><xsl:value-of select="k:SPA00770"/></td></tr>
-      <tr><th>外国所得税の額</th><td><xsl:value-of select="k:SPA00780"/></td></tr>
-      <tr><th>上場分　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPA00790"/></td></tr>
-      <tr><th>上場分　譲渡の対価の額（外書き）</th><td><xsl:value-of select="k:SPA00800"/></td></tr>
-      <tr><th>上場分　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPA00810"/></td></tr>
-      <tr><th>上場分　取得費及び譲渡に要した費用の額等（外書き）</th><td><xsl:value-of select="k:SPA00820"/></td></tr>
-      <tr><th>上場分　差引金額</th><td><xsl:value-of select="k:SPA00830"/></td></tr>
-      <tr><th>特定信用分　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPA00840"/></td></tr>
-      <tr><th>特定信用分　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPA00850"/></td></tr>
-      <tr><th>特定信用分　差引金額</th><td><xsl:value-of select="k:SPA00860"/></td></tr>
-      <tr><th>合計　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPA00870"/></td></tr>
-      <tr><th>合計　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPA00880"/></td></tr>
-      <tr><th>合計　差引金額</th><td><xsl:value-of select="k:SPA00890"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPA01420"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPA01430"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPA01440"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPA01450"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPA01460"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPA01470"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01480"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01490"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01500"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01510"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01520"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01530"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01540"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPA01550"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPA01560"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPA01570"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPA01580"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPA01590"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPA01600"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPA01610"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPA01620"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPA01630"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPA01640"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPA01650"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPA01660"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPA01670"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPA01680"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPA01690"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01700"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01710"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPA01720"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01730"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01740"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01750"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPA01760"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPA01770"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPA01780"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPA01790"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPA01800"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPA01810"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPA01820"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPA01830"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPA01840"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPA01850"/></td></tr>
-      <tr><th>⑯譲渡損失の金額</th><td><xsl:value-of select="k:SPA01860"/></td></tr>
-      <tr><th>⑰差引金額</th><td><xsl:value-of select="k:SPA01870"/></td></tr>
-      <tr><th>⑱納付税額</th><td><xsl:value-of select="k:SPA01880"/></td></tr>
-      <tr><th>⑱納付税額</th><td><xsl:value-of select="k:SPA01890"/></td></tr>
-      <tr><th>⑲還付税額</th><td><xsl:value-of select="k:SPA01900"/></td></tr>
-      <tr><th>⑲還付税額</th><td><xsl:value-of select="k:SPA01910"/></td></tr>
-      <tr><th>金融商品取引業者等の法人番号</th><td><xsl:value-of select="k:SPA01970"/></td></tr>
-      <tr><th>作成日</th><td><xsl:value-of select="@sakuseiDay"/></td></tr>
-      <tr><th>作成者名</th><td><xsl:value-of select="@sakuseiNM"/></td></tr>
-      <tr><th>作成ソフト名</th><td><xsl:value-of select="@softNM"/></td></tr>
-    </table>
-    <xsl:for-each select="k:SPA00000">
-     <h2>特定口座年間取引報告書 <xsl:value-of select="position()"/></h2>
-     <table border="1">
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00280"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00290"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00300"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00310"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00320"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00350"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00360"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00370"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00380"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00390"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00400"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00430"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00440"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00450"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00460"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00470"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00480"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00510"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00520"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00530"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00540"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00550"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00560"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00590"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00600"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00610"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00620"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00630"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00640"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00670"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPA00680"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPA00690"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00700"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPA00710"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPA00720"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPA00750"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPA00900"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPA00910"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA00920"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPA00930"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPA00940"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPA00950"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPA00960"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPA00970"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPA01000"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPA01030"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPA01040"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA01050"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPA01060"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPA01070"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPA01080"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPA01090"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPA01100"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPA01130"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPA01160"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPA01170"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA01180"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPA01190"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPA01200"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPA01210"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPA01220"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPA01230"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPA01260"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPA01290"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPA01300"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPA01310"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPA01320"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPA01330"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPA01340"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPA01350"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPA01360"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPA01390"/></td></tr>
-      <tr><th>摘要</th><td><xsl:value-of select="k:SPA01920"/></td></tr>
-     </table>
-    </xsl:for-each>
-   </body>
-  </html>
+<html lang="ja"><head><meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/><title>特定口座年間取引報告書</title><style>
+@page { size: A4; margin: 0; }
+* { box-sizing: border-box; }
+html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
+body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+.sheet:last-child { break-after: auto; page-break-after: auto; }
+@media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
+@media print { .sheet { min-height: 0; } }
+h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm; padding-bottom: 1mm; border-bottom: .8mm double #000; }
+.top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
+.top > * { flex: 1 1 0; }
+.top > .box { margin-top: 0; }
+.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box > .blank { height: 5mm; }
+table { border-collapse: collapse; width: 100%; font-size: inherit; }
+.box > table { border-style: hidden; }
+th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th { font-weight: normal; background: #f3f3f3; }
+table.rows th { width: 40%; }
+table.grid th { text-align: center; vertical-align: middle; }
+table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+td.n { text-align: right; white-space: nowrap; }
+td.c { text-align: center; }
+td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
+</style></head>
+<body>
+<xsl:for-each select=".">
+<div class="sheet">
+<h1>特定口座年間取引報告書</h1>
+<div class="top"><table class="rows"><tr><th>年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00110"/></xsl:call-template></td></tr></table><div class="box"><h2>金融商品取引業者等</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="k:SPA00050"/></td></tr><tr><th>所在地</th><td class="t"><xsl:value-of select="k:SPA00040"/></td></tr><tr><th>電話番号</th><td><xsl:call-template name="phone"><xsl:with-param name="v" select="k:SPA00060"/></xsl:call-template></td></tr><tr><th>法人番号</th><td class="t"><xsl:value-of select="k:SPA01970"/></td></tr></table></div></div>
+<div class="box"><h2>支払を受ける者</h2><xsl:choose><xsl:when test="k:SPA00120 | k:SPA00160 | k:SPA00140 | k:SPA00150 | k:SPA00170 | k:SPA00210 | k:SPA00220 | k:SPA00230 | k:SPA00240 | k:SPA00270"><table class="rows"><tr><th>住所（居所）</th><td class="t"><xsl:value-of select="k:SPA00120"/></td></tr><tr><th>前回提出時の住所又は居所</th><td class="t"><xsl:value-of select="k:SPA00160"/></td></tr><tr><th>氏名（フリガナ）</th><td class="t"><xsl:value-of select="k:SPA00140"/></td></tr><tr><th>氏名</th><td class="t"><xsl:value-of select="k:SPA00150"/></td></tr><tr><th>生年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00170"/></xsl:call-template></td></tr><tr><th>勘定の種類（保管）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPA00210"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>勘定の種類（信用）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPA00220"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>勘定の種類（配当等）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPA00230"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>口座開設年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00240"/></xsl:call-template></td></tr><tr><th>源泉徴収の選択</th><td><xsl:choose><xsl:when test="k:SPA00270 = '1'">有</xsl:when><xsl:when test="k:SPA00270 = '2'">無</xsl:when><xsl:otherwise><xsl:value-of select="k:SPA00270"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡の対価の支払状況</h2><xsl:choose><xsl:when test="k:SPA00000/k:SPA00280 | k:SPA00000/k:SPA00290 | k:SPA00000/k:SPA00300 | k:SPA00000/k:SPA00310 | k:SPA00000/k:SPA00320 | k:SPA00000/k:SPA00350 | k:SPA00000/k:SPA00360 | k:SPA00000/k:SPA00370 | k:SPA00000/k:SPA00380 | k:SPA00000/k:SPA00390 | k:SPA00000/k:SPA00400 | k:SPA00000/k:SPA00430 | k:SPA00000/k:SPA00440 | k:SPA00000/k:SPA00450 | k:SPA00000/k:SPA00460 | k:SPA00000/k:SPA00470 | k:SPA00000/k:SPA00480 | k:SPA00000/k:SPA00510 | k:SPA00000/k:SPA00520 | k:SPA00000/k:SPA00530 | k:SPA00000/k:SPA00540 | k:SPA00000/k:SPA00550 | k:SPA00000/k:SPA00560 | k:SPA00000/k:SPA00590 | k:SPA00000/k:SPA00600 | k:SPA00000/k:SPA00610 | k:SPA00000/k:SPA00620 | k:SPA00000/k:SPA00630 | k:SPA00000/k:SPA00640 | k:SPA00000/k:SPA00670 | k:SPA00000/k:SPA00680 | k:SPA00000/k:SPA00690 | k:SPA00000/k:SPA00700 | k:SPA00000/k:SPA00710 | k:SPA00000/k:SPA00720 | k:SPA00000/k:SPA00750"><table class="grid"><tr><th>種類</th><th>銘柄</th><th>株（口）数又は額面金額</th><th>譲渡の対価の額</th><th>譲渡年月日</th><th>譲渡区分</th></tr><xsl:for-each select="k:SPA00000"><xsl:if test="k:SPA00280 | k:SPA00290 | k:SPA00300 | k:SPA00310 | k:SPA00320 | k:SPA00350"><tr><td class="t"><xsl:value-of select="k:SPA00280"/></td><td class="t"><xsl:value-of select="k:SPA00290"/></td><td class="n"><xsl:value-of select="k:SPA00300"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00310"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00320"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00350"/></td></tr></xsl:if><xsl:if test="k:SPA00360 | k:SPA00370 | k:SPA00380 | k:SPA00390 | k:SPA00400 | k:SPA00430"><tr><td class="t"><xsl:value-of select="k:SPA00360"/></td><td class="t"><xsl:value-of select="k:SPA00370"/></td><td class="n"><xsl:value-of select="k:SPA00380"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00390"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00400"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00430"/></td></tr></xsl:if><xsl:if test="k:SPA00440 | k:SPA00450 | k:SPA00460 | k:SPA00470 | k:SPA00480 | k:SPA00510"><tr><td class="t"><xsl:value-of select="k:SPA00440"/></td><td class="t"><xsl:value-of select="k:SPA00450"/></td><td class="n"><xsl:value-of select="k:SPA00460"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00470"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00480"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00510"/></td></tr></xsl:if><xsl:if test="k:SPA00520 | k:SPA00530 | k:SPA00540 | k:SPA00550 | k:SPA00560 | k:SPA00590"><tr><td class="t"><xsl:value-of select="k:SPA00520"/></td><td class="t"><xsl:value-of select="k:SPA00530"/></td><td class="n"><xsl:value-of select="k:SPA00540"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00550"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00560"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00590"/></td></tr></xsl:if><xsl:if test="k:SPA00600 | k:SPA00610 | k:SPA00620 | k:SPA00630 | k:SPA00640 | k:SPA00670"><tr><td class="t"><xsl:value-of select="k:SPA00600"/></td><td class="t"><xsl:value-of select="k:SPA00610"/></td><td class="n"><xsl:value-of select="k:SPA00620"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00630"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00640"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00670"/></td></tr></xsl:if><xsl:if test="k:SPA00680 | k:SPA00690 | k:SPA00700 | k:SPA00710 | k:SPA00720 | k:SPA00750"><tr><td class="t"><xsl:value-of select="k:SPA00680"/></td><td class="t"><xsl:value-of select="k:SPA00690"/></td><td class="n"><xsl:value-of select="k:SPA00700"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00710"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00720"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPA00750"/></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡に係る年間取引損益及び源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPA00790 | k:SPA00810 | k:SPA00830 | k:SPA00800 | k:SPA00820 | k:SPA00840 | k:SPA00850 | k:SPA00860 | k:SPA00870 | k:SPA00880 | k:SPA00890"><table class="grid"><tr><th>区分</th><th>譲渡の対価の額（収入金額）</th><th>取得費及び譲渡に要した費用の額等</th><th>差引金額（譲渡所得等の金額）</th></tr><xsl:if test="k:SPA00790 | k:SPA00810 | k:SPA00830"><tr><th>上場分</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00790"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00810"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00830"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA00800 | k:SPA00820"><tr><th>上場分（外書き）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00800"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00820"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPA00840 | k:SPA00850 | k:SPA00860"><tr><th>特定信用分</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00840"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00850"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00860"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA00870 | k:SPA00880 | k:SPA00890"><tr><th>合計</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00870"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00880"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00890"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPA00760 | k:SPA00770 | k:SPA00780"><table class="rows"><tr><th>源泉徴収税額（所得税）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00760"/></xsl:call-template></td></tr><tr><th>株式等譲渡所得割額（住民税）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00770"/></xsl:call-template></td></tr><tr><th>外国所得税の額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00780"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>配当等の交付状況</h2><xsl:choose><xsl:when test="k:SPA00000/k:SPA00900 | k:SPA00000/k:SPA00910 | k:SPA00000/k:SPA00920 | k:SPA00000/k:SPA00930 | k:SPA00000/k:SPA00940 | k:SPA00000/k:SPA00950 | k:SPA00000/k:SPA00960 | k:SPA00000/k:SPA00970 | k:SPA00000/k:SPA01000 | k:SPA00000/k:SPA01030 | k:SPA00000/k:SPA01040 | k:SPA00000/k:SPA01050 | k:SPA00000/k:SPA01060 | k:SPA00000/k:SPA01070 | k:SPA00000/k:SPA01080 | k:SPA00000/k:SPA01090 | k:SPA00000/k:SPA01100 | k:SPA00000/k:SPA01130 | k:SPA00000/k:SPA01160 | k:SPA00000/k:SPA01170 | k:SPA00000/k:SPA01180 | k:SPA00000/k:SPA01190 | k:SPA00000/k:SPA01200 | k:SPA00000/k:SPA01210 | k:SPA00000/k:SPA01220 | k:SPA00000/k:SPA01230 | k:SPA00000/k:SPA01260 | k:SPA00000/k:SPA01290 | k:SPA00000/k:SPA01300 | k:SPA00000/k:SPA01310 | k:SPA00000/k:SPA01320 | k:SPA00000/k:SPA01330 | k:SPA00000/k:SPA01340 | k:SPA00000/k:SPA01350 | k:SPA00000/k:SPA01360 | k:SPA00000/k:SPA01390"><table class="grid"><tr><th>種類</th><th>銘柄</th><th>株（口）数又は額面金額</th><th>配当等の額</th><th>源泉徴収税額（所得税）</th><th>配当割額（住民税）</th><th>外国所得税の額</th><th>交付年月日</th><th>支払確定又は支払年月日</th></tr><xsl:for-each select="k:SPA00000"><xsl:if test="k:SPA00900 | k:SPA00910 | k:SPA00920 | k:SPA00930 | k:SPA00940 | k:SPA00950 | k:SPA00960 | k:SPA00970 | k:SPA01000"><tr><td class="t"><xsl:value-of select="k:SPA00900"/></td><td class="t"><xsl:value-of select="k:SPA00910"/></td><td class="n"><xsl:value-of select="k:SPA00920"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00930"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00940"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00950"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA00960"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA00970"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01000"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01030 | k:SPA01040 | k:SPA01050 | k:SPA01060 | k:SPA01070 | k:SPA01080 | k:SPA01090 | k:SPA01100 | k:SPA01130"><tr><td class="t"><xsl:value-of select="k:SPA01030"/></td><td class="t"><xsl:value-of select="k:SPA01040"/></td><td class="n"><xsl:value-of select="k:SPA01050"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01060"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01070"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01080"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01090"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01100"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01130"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01160 | k:SPA01170 | k:SPA01180 | k:SPA01190 | k:SPA01200 | k:SPA01210 | k:SPA01220 | k:SPA01230 | k:SPA01260"><tr><td class="t"><xsl:value-of select="k:SPA01160"/></td><td class="t"><xsl:value-of select="k:SPA01170"/></td><td class="n"><xsl:value-of select="k:SPA01180"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01190"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01200"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01210"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01220"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01230"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01260"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01290 | k:SPA01300 | k:SPA01310 | k:SPA01320 | k:SPA01330 | k:SPA01340 | k:SPA01350 | k:SPA01360 | k:SPA01390"><tr><td class="t"><xsl:value-of select="k:SPA01290"/></td><td class="t"><xsl:value-of select="k:SPA01300"/></td><td class="n"><xsl:value-of select="k:SPA01310"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01320"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01330"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01340"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01350"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01360"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPA01390"/></xsl:call-template></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>配当等の額及び源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPA01420 | k:SPA01430 | k:SPA01440 | k:SPA01450 | k:SPA01460 | k:SPA01470 | k:SPA01480 | k:SPA01490 | k:SPA01500 | k:SPA01510 | k:SPA01520 | k:SPA01530 | k:SPA01540 | k:SPA01550 | k:SPA01560 | k:SPA01570 | k:SPA01580 | k:SPA01590 | k:SPA01600 | k:SPA01610 | k:SPA01620 | k:SPA01630 | k:SPA01640 | k:SPA01650 | k:SPA01660 | k:SPA01670 | k:SPA01680 | k:SPA01690 | k:SPA01700 | k:SPA01710 | k:SPA01720 | k:SPA01730 | k:SPA01740 | k:SPA01750 | k:SPA01760 | k:SPA01770 | k:SPA01780 | k:SPA01790 | k:SPA01800 | k:SPA01810 | k:SPA01820 | k:SPA01830 | k:SPA01840 | k:SPA01850"><table class="grid"><tr><th>種類</th><th>配当等の額</th><th>源泉徴収税額（所得税）</th><th>配当割額（住民税）</th><th>特別分配金の額</th><th>外国所得税の額</th></tr><xsl:if test="k:SPA01420 | k:SPA01430 | k:SPA01440"><tr><th>④株式、出資又は基金</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01420"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01430"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01440"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01450 | k:SPA01460 | k:SPA01470"><tr><th>⑤特定株式投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01450"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01460"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01470"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01480 | k:SPA01490 | k:SPA01500"><tr><th>⑥投資信託又は特定受益証券発行信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01480"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01490"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01500"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01510 | k:SPA01520 | k:SPA01530 | k:SPA01540"><tr><th>⑦オープン型証券投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01510"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01520"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01530"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01540"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPA01550 | k:SPA01560 | k:SPA01570 | k:SPA01580"><tr><th>⑧国外株式又は国外投資信託等</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01550"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01560"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01570"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01580"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01590 | k:SPA01600 | k:SPA01610 | k:SPA01620 | k:SPA01630"><tr><th>⑨合計（④＋⑤＋⑥＋⑦＋⑧）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01590"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01600"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01610"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01620"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01630"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01640 | k:SPA01650 | k:SPA01660"><tr><th>⑩公社債</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01640"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01650"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01660"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01670 | k:SPA01680 | k:SPA01690"><tr><th>⑪社債的受益権</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01670"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01680"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01690"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01700 | k:SPA01710 | k:SPA01720"><tr><th>⑫投資信託又は特定受益証券発行信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01700"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01710"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01720"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPA01730 | k:SPA01740 | k:SPA01750 | k:SPA01760"><tr><th>⑬オープン型証券投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01730"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01740"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01750"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01760"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPA01770 | k:SPA01780 | k:SPA01790 | k:SPA01800"><tr><th>⑭国外公社債等又は国外投資信託等</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01770"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01780"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01790"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01800"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01810 | k:SPA01820 | k:SPA01830 | k:SPA01840 | k:SPA01850"><tr><th>⑮合計（⑩＋⑪＋⑫＋⑬＋⑭）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01810"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01820"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01830"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01840"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01850"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡損失との損益通算</h2><xsl:choose><xsl:when test="k:SPA01860 | k:SPA01870 | k:SPA01880 | k:SPA01890 | k:SPA01900 | k:SPA01910"><table class="grid"><tr><th>区分</th><th>所得税</th><th>住民税</th></tr><xsl:if test="k:SPA01860"><tr><th>⑯譲渡損失の金額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01860"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPA01870"><tr><th>⑰差引金額（⑨＋⑮－⑯）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01870"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPA01880 | k:SPA01890"><tr><th>⑱納付税額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01880"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01890"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPA01900 | k:SPA01910"><tr><th>⑲還付税額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01900"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPA01910"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>摘要</h2><xsl:choose><xsl:when test="k:SPA00000/k:SPA01920"><table class="grid"><tr><th>摘要</th></tr><xsl:for-each select="k:SPA00000"><xsl:if test="k:SPA01920"><tr><td class="t"><xsl:value-of select="k:SPA01920"/></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+</div>
+</xsl:for-each>
+</body></html>
+ </xsl:template>
+ <xsl:template name="era-year">
+  <xsl:param name="name"/><xsl:param name="n"/>
+  <xsl:value-of select="$name"/><xsl:choose><xsl:when test="$n = 1">元</xsl:when><xsl:otherwise><xsl:value-of select="$n"/></xsl:otherwise></xsl:choose><xsl:text>年</xsl:text>
+ </xsl:template>
+ <xsl:template name="era-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:variable name="y" select="number(substring($v, 1, 4))"/>
+   <xsl:variable name="m" select="number(substring($v, 6, 2))"/>
+   <xsl:variable name="d" select="number(substring($v, 9, 2))"/>
+   <xsl:variable name="mk"><xsl:choose><xsl:when test="$m &gt;= 1"><xsl:value-of select="$m"/></xsl:when><xsl:otherwise>12</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="dk"><xsl:choose><xsl:when test="$d &gt;= 1"><xsl:value-of select="$d"/></xsl:when><xsl:otherwise>31</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="key" select="$y * 10000 + $mk * 100 + $dk"/>
+   <xsl:choose>
+    <xsl:when test="$key &gt;= 20190501"><xsl:call-template name="era-year"><xsl:with-param name="name">令和</xsl:with-param><xsl:with-param name="n" select="$y - 2018"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19890108"><xsl:call-template name="era-year"><xsl:with-param name="name">平成</xsl:with-param><xsl:with-param name="n" select="$y - 1988"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19261225"><xsl:call-template name="era-year"><xsl:with-param name="name">昭和</xsl:with-param><xsl:with-param name="n" select="$y - 1925"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19120730"><xsl:call-template name="era-year"><xsl:with-param name="name">大正</xsl:with-param><xsl:with-param name="n" select="$y - 1911"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 18680101"><xsl:call-template name="era-year"><xsl:with-param name="name">明治</xsl:with-param><xsl:with-param name="n" select="$y - 1867"/></xsl:call-template></xsl:when>
+    <xsl:otherwise><xsl:value-of select="$y"/><xsl:text>年</xsl:text></xsl:otherwise>
+   </xsl:choose>
+   <xsl:if test="$m &gt;= 1"><xsl:value-of select="$m"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="$d &gt;= 1"><xsl:value-of select="$d"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="era-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v[*]">
+   <xsl:variable name="name"><xsl:choose>
+    <xsl:when test="*[local-name() = 'era'] = 3">昭和</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 2">大正</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 4">平成</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 1">明治</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 5">令和</xsl:when>
+   </xsl:choose></xsl:variable>
+   <xsl:call-template name="era-year"><xsl:with-param name="name" select="$name"/><xsl:with-param name="n" select="number(*[local-name() = 'yy'])"/></xsl:call-template>
+   <xsl:for-each select="*[local-name() = 'mm']"><xsl:value-of select="number(.)"/><xsl:text>月</xsl:text></xsl:for-each>
+   <xsl:for-each select="*[local-name() = 'dd']"><xsl:value-of select="number(.)"/><xsl:text>日</xsl:text></xsl:for-each>
+  </xsl:for-each>
+ </xsl:template>
+ <xsl:template name="gregorian-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:value-of select="number(substring($v, 1, 4))"/><xsl:text>年</xsl:text>
+   <xsl:if test="number(substring($v, 6, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 6, 2))"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="number(substring($v, 9, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 9, 2))"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="yen">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:choose>
+    <xsl:when test="number($v) &lt; 0"><xsl:text>△</xsl:text><xsl:value-of select="format-number(-number($v), '#,##0')"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="format-number(number($v), '#,##0')"/></xsl:otherwise>
+   </xsl:choose>
+   <xsl:text>円</xsl:text>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="term">
+  <xsl:param name="v" select="."/>
+  <xsl:choose>
+   <xsl:when test="string($v) = ''"/>
+   <xsl:when test="number($v) = 999"><xsl:text>終身</xsl:text></xsl:when>
+   <xsl:otherwise><xsl:value-of select="number($v)"/><xsl:text>年</xsl:text></xsl:otherwise>
+  </xsl:choose>
+ </xsl:template>
+ <xsl:template name="phone">
+  <xsl:param name="v" select="."/>
+  <xsl:variable name="s" select="normalize-space(translate(string($v), '()', '  '))"/>
+  <xsl:value-of select="translate($s, ' ', '-')"/>
+ </xsl:template>
+ <xsl:template name="phone-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v/*"><xsl:if test="position() &gt; 1"><xsl:text>-</xsl:text></xsl:if><xsl:value-of select="."/></xsl:for-each>
+ </xsl:template>
+ <xsl:template name="check">
+  <xsl:param name="v" select="."/><xsl:param name="on" select="'1'"/>
+  <xsl:if test="string($v) = $on"><xsl:text>✓</xsl:text></xsl:if>
  </xsl:template>
 </xsl:stylesheet>

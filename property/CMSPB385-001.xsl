@@ -1,204 +1,129 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Generated from the form table of the converter engine: do not edit. -->
+<!-- Generated from the form table and layout of the converter engine: do not edit. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:k="http://www.pelmo.example/XSD/kyotsu" exclude-result-prefixes="k">
- <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+ <xsl:output method="html" encoding="UTF-8" indent="no" doctype-system="about:legacy-compat"/>
  <xsl:template match="/k:SPB385">
-  <html>
-   <head>
-    <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
-    <title>特定口座年間取引報告書</title>
-   </head>
-   <body>
-    <h1>特定口座年間取引報告書</h1>
-    <table border="1">
-      <tr><th>金融商品取引業者等の所在地</th><td><xsl:value-of select="k:SPB00040"/></td></tr>
-      <tr><th>金融商品取引業者等の名称</th><td><xsl:value-of select="k:SPB00050"/></td></tr>
-      <tr><th>金融商品取引業者等の電話番号</th><td><xsl:value-of select="k:SPB00060"/></td></tr>
-      <tr><th>年分</th><td><xsl:value-of select="k:SPB00110"/></td></tr>
-      <tr><th>住所（居所）</th><td><xsl:value-of select="k:SPB00120"/></td></tr>
-      <tr><th>氏名（フリガナ）</th><td><xsl:value-of select="k:SPB00140"/></td></tr>
-      <tr><th>氏名</th><td><xsl:value-of select="k:SPB00150"/></td></tr>
-      <tr><th>前回提出時の住所又は居所</th><td><xsl:value-of select="k:SPB00160"/></td></tr>
-      <tr><th>生年月日</th><td><xsl:value-of select="k:SPB00170"/></td></tr>
-      <tr><th>勘定の種類（保管）</th><td><xsl:value-of select="k:SPB00210"/></td></tr>
-      <tr><th>勘定の種類（信用）</th><td><xsl:value-of select="k:SPB00220"/></td></tr>
-      <tr><th>勘定の種類（配当等）</th><td><xsl:value-of select="k:SPB00230"/></td></tr>
-      <tr><th>口座開設年月日</th><td><xsl:value-of select="k:SPB00240"/></td></tr>
-      <tr><th>源泉徴収の選択</th><td><xsl:value-of select="k:SPB00270"/></td></tr>
-      <tr><th>源泉徴収税額（所得税）</th><td><xsl:value-of select="k:SPB00760"/></td></tr>
-      <tr><th>株式等譲渡所得割額（住民税）</th><td><xsl:value-of select="k:SPB00770"/></td></tr>
-      <tr><th>外国所得税の額</th><td><xsl:value-of select="k:SPB00780"/></td></tr>
-      <tr><th>上場分　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPB00790"/></td></tr>
-      <tr><th>上場分　譲渡の対価の額（外書き）</th><td><xsl:value-of select="k:SPB00800"/></td></tr>
-      <tr><th>上場分　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPB00810"/></td></tr>
-      <tr><th>上場分　取得費及び譲渡に要した費用の額等（外書き）</th><td><xsl:value-of select="k:SPB00820"/></td></tr>
-      <tr><th>上場分　差引金額</th><td><xsl:value-of select="k:SPB00830"/></td></tr>
-      <tr><th>特定信用分　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPB00840"/></td></tr>
-      <tr><th>特定信用分　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPB00850"/></td></tr>
-      <tr><th>特定信用分　差引金額</th><td><xsl:value-of select="k:SPB00860"/></td></tr>
-      <tr><th>合計　譲渡の対価の額（収入金額）</th><td><xsl:value-of select="k:SPB00870"/></td></tr>
-      <tr><th>合計　取得費及び譲渡に要した費用の額等</th><td><xsl:value-of select="k:SPB00880"/></td></tr>
-      <tr><th>合計　差引金額</th><td><xsl:value-of select="k:SPB00890"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPB01420"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPB01430"/></td></tr>
-      <tr><th>④株式、出資又は基金</th><td><xsl:value-of select="k:SPB01440"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPB01450"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPB01460"/></td></tr>
-      <tr><th>⑤特定株式投資信託</th><td><xsl:value-of select="k:SPB01470"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01480"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01490"/></td></tr>
-      <tr><th>⑥投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01500"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01510"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01520"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01530"/></td></tr>
-      <tr><th>⑦オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01540"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPB01550"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPB01560"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPB01570"/></td></tr>
-      <tr><th>⑧国外株式又は国外投資信託等</th><td><xsl:value-of select="k:SPB01580"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPB01590"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPB01600"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPB01610"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPB01620"/></td></tr>
-      <tr><th>⑨合計</th><td><xsl:value-of select="k:SPB01630"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPB01640"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPB01650"/></td></tr>
-      <tr><th>⑩公社債</th><td><xsl:value-of select="k:SPB01660"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPB01670"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPB01680"/></td></tr>
-      <tr><th>⑪社債的受益権</th><td><xsl:value-of select="k:SPB01690"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01700"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01710"/></td></tr>
-      <tr><th>⑫投資信託又は特定受益証券発行信託</th><td><xsl:value-of select="k:SPB01720"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01730"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01740"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01750"/></td></tr>
-      <tr><th>⑬オープン型証券投資信託</th><td><xsl:value-of select="k:SPB01760"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPB01770"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPB01780"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPB01790"/></td></tr>
-      <tr><th>⑭国外公社債等又は国外投資信託等</th><td><xsl:value-of select="k:SPB01800"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPB01810"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPB01820"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPB01830"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPB01840"/></td></tr>
-      <tr><th>⑮合計</th><td><xsl:value-of select="k:SPB01850"/></td></tr>
-      <tr><th>⑯譲渡損失の金額</th><td><xsl:value-of select="k:SPB01860"/></td></tr>
-      <tr><th>⑰差引金額</th><td><xsl:value-of select="k:SPB01870"/></td></tr>
-      <tr><th>⑱納付税額</th><td><xsl:value-of select="k:SPB01880"/></td></tr>
-      <tr><th>⑱納付税額</th><td><xsl:value-of select="k:SPB01890"/></td></tr>
-      <tr><th>⑲還付税額</th><td><xsl:value-of select="k:SPB01900"/></td></tr>
-      <tr><th>⑲還付税額</th><td><xsl:value-of select="k:SPB01910"/></td></tr>
-      <tr><th>金融商品取引業者等の法人番号</th><td><xsl:value-of select="k:SPB01970"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02070"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02080"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02090"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02100"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02110"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02120"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02130"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02140"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02150"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02160"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02170"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02180"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02190"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02200"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02210"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02220"/></td></tr>
-      <tr><th>上場株式配当等控除額（外書き）</th><td><xsl:value-of select="k:SPB02230"/></td></tr>
-      <tr><th>控除所得税相当額（内書き）</th><td><xsl:value-of select="k:SPB02240"/></td></tr>
-      <tr><th>作成日</th><td><xsl:value-of select="@sakuseiDay"/></td></tr>
-      <tr><th>作成者名</th><td><xsl:value-of select="@sakuseiNM"/></td></tr>
-      <tr><th>作成ソフト名</th><td><xsl:value-of select="@softNM"/></td></tr>
-    </table>
-    <xsl:for-each select="k:SPB00000">
-     <h2>特定口座年間取引報告書 <xsl:value-of select="position()"/></h2>
-     <table border="1">
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00280"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00290"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00300"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00310"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00320"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00350"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00360"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00370"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00380"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00390"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00400"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00430"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00440"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00450"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00460"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00470"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00480"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00510"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00520"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00530"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00540"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00550"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00560"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00590"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00600"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00610"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00620"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00630"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00640"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00670"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（種類）</th><td><xsl:value-of select="k:SPB00680"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（銘柄）</th><td><xsl:value-of select="k:SPB00690"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00700"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡の対価の額）</th><td><xsl:value-of select="k:SPB00710"/></td></tr>
-      <tr><th>譲渡年月日</th><td><xsl:value-of select="k:SPB00720"/></td></tr>
-      <tr><th>譲渡の対価の支払状況（譲渡区分）</th><td><xsl:value-of select="k:SPB00750"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPB00900"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPB00910"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB00920"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPB00930"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPB00940"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPB00950"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPB00960"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPB00970"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPB01000"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPB01030"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPB01040"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB01050"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPB01060"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPB01070"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPB01080"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPB01090"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPB01100"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPB01130"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPB01160"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPB01170"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB01180"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPB01190"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPB01200"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPB01210"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPB01220"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPB01230"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPB01260"/></td></tr>
-      <tr><th>配当等の交付状況（種類）</th><td><xsl:value-of select="k:SPB01290"/></td></tr>
-      <tr><th>配当等の交付状況（銘柄）</th><td><xsl:value-of select="k:SPB01300"/></td></tr>
-      <tr><th>配当等の交付状況（株（口）数又は額面金額）</th><td><xsl:value-of select="k:SPB01310"/></td></tr>
-      <tr><th>配当等の交付状況（配当等の額）</th><td><xsl:value-of select="k:SPB01320"/></td></tr>
-      <tr><th>配当等の交付状況（源泉徴収税額）</th><td><xsl:value-of select="k:SPB01330"/></td></tr>
-      <tr><th>配当等の交付状況（配当割額）</th><td><xsl:value-of select="k:SPB01340"/></td></tr>
-      <tr><th>配当等の交付状況（外国所得税の額）</th><td><xsl:value-of select="k:SPB01350"/></td></tr>
-      <tr><th>交付年月日</th><td><xsl:value-of select="k:SPB01360"/></td></tr>
-      <tr><th>支払確定又は支払年月日</th><td><xsl:value-of select="k:SPB01390"/></td></tr>
-      <tr><th>摘要</th><td><xsl:value-of select="k:SPB01920"/></td></tr>
-      <tr><th>配当等の交付状況（上場株式配当等控除額）</th><td><xsl:value-of select="k:SPB01990"/></td></tr>
-      <tr><th>配当等の交付状況（控除所得税相当額）</th><td><xsl:value-of select="k:SPB02000"/></td></tr>
-      <tr><th>配当等の交付状況（上場株式配当等控除額）</th><td><xsl:value-of select="k:SPB02010"/></td></tr>
-      <tr><th>配当等の交付状況（控除所得税相当額）</th><td><xsl:value-of select="k:SPB02020"/></td></tr>
-      <tr><th>配当等の交付状況（上場株式配当等控除額）</th><td><xsl:value-of select="k:SPB02030"/></td></tr>
-      <tr><th>配当等の交付状況（控除所得税相当額）</th><td><xsl:value-of select="k:SPB02040"/></td></tr>
-      <tr><th>配当等の交付状況（上場株式配当等控除額）</th><td><xsl:value-of select="k:SPB02050"/></td></tr>
-      <tr><th>配当等の交付状況（控除所得税相当額）</th><td><xsl:value-of select="k:SPB02060"/></td></tr>
-     </table>
-    </xsl:for-each>
-   </body>
-  </html>
+<html lang="ja"><head><meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/><title>特定口座年間取引報告書</title><style>
+@page { size: A4; margin: 0; }
+* { box-sizing: border-box; }
+html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
+body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+.sheet:last-child { break-after: auto; page-break-after: auto; }
+@media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
+@media print { .sheet { min-height: 0; } }
+h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm; padding-bottom: 1mm; border-bottom: .8mm double #000; }
+.top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
+.top > * { flex: 1 1 0; }
+.top > .box { margin-top: 0; }
+.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box > .blank { height: 5mm; }
+table { border-collapse: collapse; width: 100%; font-size: inherit; }
+.box > table { border-style: hidden; }
+th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th { font-weight: normal; background: #f3f3f3; }
+table.rows th { width: 40%; }
+table.grid th { text-align: center; vertical-align: middle; }
+table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+td.n { text-align: right; white-space: nowrap; }
+td.c { text-align: center; }
+td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
+</style></head>
+<body>
+<xsl:for-each select=".">
+<div class="sheet">
+<h1>特定口座年間取引報告書</h1>
+<div class="top"><table class="rows"><tr><th>年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00110"/></xsl:call-template></td></tr></table><div class="box"><h2>金融商品取引業者等</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="k:SPB00050"/></td></tr><tr><th>所在地</th><td class="t"><xsl:value-of select="k:SPB00040"/></td></tr><tr><th>電話番号</th><td><xsl:call-template name="phone"><xsl:with-param name="v" select="k:SPB00060"/></xsl:call-template></td></tr><tr><th>法人番号</th><td class="t"><xsl:value-of select="k:SPB01970"/></td></tr></table></div></div>
+<div class="box"><h2>支払を受ける者</h2><xsl:choose><xsl:when test="k:SPB00120 | k:SPB00160 | k:SPB00140 | k:SPB00150 | k:SPB00170 | k:SPB00210 | k:SPB00220 | k:SPB00230 | k:SPB00240 | k:SPB00270"><table class="rows"><tr><th>住所（居所）</th><td class="t"><xsl:value-of select="k:SPB00120"/></td></tr><tr><th>前回提出時の住所又は居所</th><td class="t"><xsl:value-of select="k:SPB00160"/></td></tr><tr><th>氏名（フリガナ）</th><td class="t"><xsl:value-of select="k:SPB00140"/></td></tr><tr><th>氏名</th><td class="t"><xsl:value-of select="k:SPB00150"/></td></tr><tr><th>生年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00170"/></xsl:call-template></td></tr><tr><th>勘定の種類（保管）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPB00210"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>勘定の種類（信用）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPB00220"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>勘定の種類（配当等）</th><td class="c"><xsl:call-template name="check"><xsl:with-param name="v" select="k:SPB00230"/><xsl:with-param name="on" select="'1'"/></xsl:call-template></td></tr><tr><th>口座開設年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00240"/></xsl:call-template></td></tr><tr><th>源泉徴収の選択</th><td><xsl:choose><xsl:when test="k:SPB00270 = '1'">有</xsl:when><xsl:when test="k:SPB00270 = '2'">無</xsl:when><xsl:otherwise><xsl:value-of select="k:SPB00270"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡の対価の支払状況</h2><xsl:choose><xsl:when test="k:SPB00000/k:SPB00280 | k:SPB00000/k:SPB00290 | k:SPB00000/k:SPB00300 | k:SPB00000/k:SPB00310 | k:SPB00000/k:SPB00320 | k:SPB00000/k:SPB00350 | k:SPB00000/k:SPB00360 | k:SPB00000/k:SPB00370 | k:SPB00000/k:SPB00380 | k:SPB00000/k:SPB00390 | k:SPB00000/k:SPB00400 | k:SPB00000/k:SPB00430 | k:SPB00000/k:SPB00440 | k:SPB00000/k:SPB00450 | k:SPB00000/k:SPB00460 | k:SPB00000/k:SPB00470 | k:SPB00000/k:SPB00480 | k:SPB00000/k:SPB00510 | k:SPB00000/k:SPB00520 | k:SPB00000/k:SPB00530 | k:SPB00000/k:SPB00540 | k:SPB00000/k:SPB00550 | k:SPB00000/k:SPB00560 | k:SPB00000/k:SPB00590 | k:SPB00000/k:SPB00600 | k:SPB00000/k:SPB00610 | k:SPB00000/k:SPB00620 | k:SPB00000/k:SPB00630 | k:SPB00000/k:SPB00640 | k:SPB00000/k:SPB00670 | k:SPB00000/k:SPB00680 | k:SPB00000/k:SPB00690 | k:SPB00000/k:SPB00700 | k:SPB00000/k:SPB00710 | k:SPB00000/k:SPB00720 | k:SPB00000/k:SPB00750"><table class="grid"><tr><th>種類</th><th>銘柄</th><th>株（口）数又は額面金額</th><th>譲渡の対価の額</th><th>譲渡年月日</th><th>譲渡区分</th></tr><xsl:for-each select="k:SPB00000"><xsl:if test="k:SPB00280 | k:SPB00290 | k:SPB00300 | k:SPB00310 | k:SPB00320 | k:SPB00350"><tr><td class="t"><xsl:value-of select="k:SPB00280"/></td><td class="t"><xsl:value-of select="k:SPB00290"/></td><td class="n"><xsl:value-of select="k:SPB00300"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00310"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00320"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00350"/></td></tr></xsl:if><xsl:if test="k:SPB00360 | k:SPB00370 | k:SPB00380 | k:SPB00390 | k:SPB00400 | k:SPB00430"><tr><td class="t"><xsl:value-of select="k:SPB00360"/></td><td class="t"><xsl:value-of select="k:SPB00370"/></td><td class="n"><xsl:value-of select="k:SPB00380"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00390"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00400"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00430"/></td></tr></xsl:if><xsl:if test="k:SPB00440 | k:SPB00450 | k:SPB00460 | k:SPB00470 | k:SPB00480 | k:SPB00510"><tr><td class="t"><xsl:value-of select="k:SPB00440"/></td><td class="t"><xsl:value-of select="k:SPB00450"/></td><td class="n"><xsl:value-of select="k:SPB00460"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00470"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00480"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00510"/></td></tr></xsl:if><xsl:if test="k:SPB00520 | k:SPB00530 | k:SPB00540 | k:SPB00550 | k:SPB00560 | k:SPB00590"><tr><td class="t"><xsl:value-of select="k:SPB00520"/></td><td class="t"><xsl:value-of select="k:SPB00530"/></td><td class="n"><xsl:value-of select="k:SPB00540"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00550"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00560"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00590"/></td></tr></xsl:if><xsl:if test="k:SPB00600 | k:SPB00610 | k:SPB00620 | k:SPB00630 | k:SPB00640 | k:SPB00670"><tr><td class="t"><xsl:value-of select="k:SPB00600"/></td><td class="t"><xsl:value-of select="k:SPB00610"/></td><td class="n"><xsl:value-of select="k:SPB00620"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00630"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00640"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00670"/></td></tr></xsl:if><xsl:if test="k:SPB00680 | k:SPB00690 | k:SPB00700 | k:SPB00710 | k:SPB00720 | k:SPB00750"><tr><td class="t"><xsl:value-of select="k:SPB00680"/></td><td class="t"><xsl:value-of select="k:SPB00690"/></td><td class="n"><xsl:value-of select="k:SPB00700"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00710"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00720"/></xsl:call-template></td><td class="t"><xsl:value-of select="k:SPB00750"/></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡に係る年間取引損益及び源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPB00790 | k:SPB00810 | k:SPB00830 | k:SPB00800 | k:SPB00820 | k:SPB00840 | k:SPB00850 | k:SPB00860 | k:SPB00870 | k:SPB00880 | k:SPB00890"><table class="grid"><tr><th>区分</th><th>譲渡の対価の額（収入金額）</th><th>取得費及び譲渡に要した費用の額等</th><th>差引金額（譲渡所得等の金額）</th></tr><xsl:if test="k:SPB00790 | k:SPB00810 | k:SPB00830"><tr><th>上場分</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00790"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00810"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00830"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB00800 | k:SPB00820"><tr><th>上場分（外書き）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00800"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00820"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPB00840 | k:SPB00850 | k:SPB00860"><tr><th>特定信用分</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00840"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00850"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00860"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB00870 | k:SPB00880 | k:SPB00890"><tr><th>合計</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00870"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00880"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00890"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPB00760 | k:SPB00770 | k:SPB00780"><table class="rows"><tr><th>源泉徴収税額（所得税）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00760"/></xsl:call-template></td></tr><tr><th>株式等譲渡所得割額（住民税）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00770"/></xsl:call-template></td></tr><tr><th>外国所得税の額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00780"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>配当等の交付状況</h2><xsl:choose><xsl:when test="k:SPB00000/k:SPB00900 | k:SPB00000/k:SPB00910 | k:SPB00000/k:SPB00920 | k:SPB00000/k:SPB00930 | k:SPB00000/k:SPB00940 | k:SPB00000/k:SPB00950 | k:SPB00000/k:SPB00960 | k:SPB00000/k:SPB00970 | k:SPB00000/k:SPB01000 | k:SPB00000/k:SPB01990 | k:SPB00000/k:SPB02000 | k:SPB00000/k:SPB01030 | k:SPB00000/k:SPB01040 | k:SPB00000/k:SPB01050 | k:SPB00000/k:SPB01060 | k:SPB00000/k:SPB01070 | k:SPB00000/k:SPB01080 | k:SPB00000/k:SPB01090 | k:SPB00000/k:SPB01100 | k:SPB00000/k:SPB01130 | k:SPB00000/k:SPB02010 | k:SPB00000/k:SPB02020 | k:SPB00000/k:SPB01160 | k:SPB00000/k:SPB01170 | k:SPB00000/k:SPB01180 | k:SPB00000/k:SPB01190 | k:SPB00000/k:SPB01200 | k:SPB00000/k:SPB01210 | k:SPB00000/k:SPB01220 | k:SPB00000/k:SPB01230 | k:SPB00000/k:SPB01260 | k:SPB00000/k:SPB02030 | k:SPB00000/k:SPB02040 | k:SPB00000/k:SPB01290 | k:SPB00000/k:SPB01300 | k:SPB00000/k:SPB01310 | k:SPB00000/k:SPB01320 | k:SPB00000/k:SPB01330 | k:SPB00000/k:SPB01340 | k:SPB00000/k:SPB01350 | k:SPB00000/k:SPB01360 | k:SPB00000/k:SPB01390 | k:SPB00000/k:SPB02050 | k:SPB00000/k:SPB02060"><table class="grid"><tr><th>種類</th><th>銘柄</th><th>株（口）数又は額面金額</th><th>配当等の額</th><th>源泉徴収税額（所得税）</th><th>配当割額（住民税）</th><th>外国所得税の額</th><th>交付年月日</th><th>支払確定又は支払年月日</th><th>上場株式配当等控除額</th><th>控除所得税相当額</th></tr><xsl:for-each select="k:SPB00000"><xsl:if test="k:SPB00900 | k:SPB00910 | k:SPB00920 | k:SPB00930 | k:SPB00940 | k:SPB00950 | k:SPB00960 | k:SPB00970 | k:SPB01000 | k:SPB01990 | k:SPB02000"><tr><td class="t"><xsl:value-of select="k:SPB00900"/></td><td class="t"><xsl:value-of select="k:SPB00910"/></td><td class="n"><xsl:value-of select="k:SPB00920"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00930"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00940"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00950"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB00960"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB00970"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01000"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01990"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02000"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01030 | k:SPB01040 | k:SPB01050 | k:SPB01060 | k:SPB01070 | k:SPB01080 | k:SPB01090 | k:SPB01100 | k:SPB01130 | k:SPB02010 | k:SPB02020"><tr><td class="t"><xsl:value-of select="k:SPB01030"/></td><td class="t"><xsl:value-of select="k:SPB01040"/></td><td class="n"><xsl:value-of select="k:SPB01050"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01060"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01070"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01080"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01090"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01100"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01130"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02010"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02020"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01160 | k:SPB01170 | k:SPB01180 | k:SPB01190 | k:SPB01200 | k:SPB01210 | k:SPB01220 | k:SPB01230 | k:SPB01260 | k:SPB02030 | k:SPB02040"><tr><td class="t"><xsl:value-of select="k:SPB01160"/></td><td class="t"><xsl:value-of select="k:SPB01170"/></td><td class="n"><xsl:value-of select="k:SPB01180"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01190"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01200"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01210"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01220"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01230"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01260"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02030"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02040"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01290 | k:SPB01300 | k:SPB01310 | k:SPB01320 | k:SPB01330 | k:SPB01340 | k:SPB01350 | k:SPB01360 | k:SPB01390 | k:SPB02050 | k:SPB02060"><tr><td class="t"><xsl:value-of select="k:SPB01290"/></td><td class="t"><xsl:value-of select="k:SPB01300"/></td><td class="n"><xsl:value-of select="k:SPB01310"/></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01320"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01330"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01340"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01350"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01360"/></xsl:call-template></td><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:SPB01390"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02050"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02060"/></xsl:call-template></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>配当等の額及び源泉徴収税額等</h2><xsl:choose><xsl:when test="k:SPB01420 | k:SPB01430 | k:SPB01440 | k:SPB02070 | k:SPB02080 | k:SPB01450 | k:SPB01460 | k:SPB01470 | k:SPB02090 | k:SPB02100 | k:SPB01480 | k:SPB01490 | k:SPB01500 | k:SPB02110 | k:SPB02120 | k:SPB01510 | k:SPB01520 | k:SPB01530 | k:SPB01540 | k:SPB02130 | k:SPB02140 | k:SPB01550 | k:SPB01560 | k:SPB01570 | k:SPB01580 | k:SPB01590 | k:SPB01600 | k:SPB01610 | k:SPB01620 | k:SPB01630 | k:SPB02150 | k:SPB02160 | k:SPB01640 | k:SPB01650 | k:SPB01660 | k:SPB01670 | k:SPB01680 | k:SPB01690 | k:SPB02170 | k:SPB02180 | k:SPB01700 | k:SPB01710 | k:SPB01720 | k:SPB02190 | k:SPB02200 | k:SPB01730 | k:SPB01740 | k:SPB01750 | k:SPB01760 | k:SPB02210 | k:SPB02220 | k:SPB01770 | k:SPB01780 | k:SPB01790 | k:SPB01800 | k:SPB01810 | k:SPB01820 | k:SPB01830 | k:SPB01840 | k:SPB01850 | k:SPB02230 | k:SPB02240"><table class="grid"><tr><th>種類</th><th>配当等の額</th><th>源泉徴収税額（所得税）</th><th>配当割額（住民税）</th><th>特別分配金の額</th><th>外国所得税の額</th><th>上場株式配当等控除額（外書き）</th><th>控除所得税相当額（内書き）</th></tr><xsl:if test="k:SPB01420 | k:SPB01430 | k:SPB01440 | k:SPB02070 | k:SPB02080"><tr><th>④株式、出資又は基金</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01420"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01430"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01440"/></xsl:call-template></td><td></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02070"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02080"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01450 | k:SPB01460 | k:SPB01470 | k:SPB02090 | k:SPB02100"><tr><th>⑤特定株式投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01450"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01460"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01470"/></xsl:call-template></td><td></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02090"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02100"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01480 | k:SPB01490 | k:SPB01500 | k:SPB02110 | k:SPB02120"><tr><th>⑥投資信託又は特定受益証券発行信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01480"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01490"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01500"/></xsl:call-template></td><td></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02110"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02120"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01510 | k:SPB01520 | k:SPB01530 | k:SPB01540 | k:SPB02130 | k:SPB02140"><tr><th>⑦オープン型証券投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01510"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01520"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01530"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01540"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02130"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02140"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01550 | k:SPB01560 | k:SPB01570 | k:SPB01580"><tr><th>⑧国外株式又は国外投資信託等</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01550"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01560"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01570"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01580"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPB01590 | k:SPB01600 | k:SPB01610 | k:SPB01620 | k:SPB01630 | k:SPB02150 | k:SPB02160"><tr><th>⑨合計（④＋⑤＋⑥＋⑦＋⑧）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01590"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01600"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01610"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01620"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01630"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02150"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02160"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01640 | k:SPB01650 | k:SPB01660"><tr><th>⑩公社債</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01640"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01650"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01660"/></xsl:call-template></td><td></td><td></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPB01670 | k:SPB01680 | k:SPB01690 | k:SPB02170 | k:SPB02180"><tr><th>⑪社債的受益権</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01670"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01680"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01690"/></xsl:call-template></td><td></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02170"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02180"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01700 | k:SPB01710 | k:SPB01720 | k:SPB02190 | k:SPB02200"><tr><th>⑫投資信託又は特定受益証券発行信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01700"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01710"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01720"/></xsl:call-template></td><td></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02190"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02200"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01730 | k:SPB01740 | k:SPB01750 | k:SPB01760 | k:SPB02210 | k:SPB02220"><tr><th>⑬オープン型証券投資信託</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01730"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01740"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01750"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01760"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02210"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02220"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01770 | k:SPB01780 | k:SPB01790 | k:SPB01800"><tr><th>⑭国外公社債等又は国外投資信託等</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01770"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01780"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01790"/></xsl:call-template></td><td></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01800"/></xsl:call-template></td><td></td><td></td></tr></xsl:if><xsl:if test="k:SPB01810 | k:SPB01820 | k:SPB01830 | k:SPB01840 | k:SPB01850 | k:SPB02230 | k:SPB02240"><tr><th>⑮合計（⑩＋⑪＋⑫＋⑬＋⑭）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01810"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01820"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01830"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01840"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01850"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02230"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB02240"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>譲渡損失との損益通算</h2><xsl:choose><xsl:when test="k:SPB01860 | k:SPB01870 | k:SPB01880 | k:SPB01890 | k:SPB01900 | k:SPB01910"><table class="grid"><tr><th>区分</th><th>所得税</th><th>住民税</th></tr><xsl:if test="k:SPB01860"><tr><th>⑯譲渡損失の金額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01860"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPB01870"><tr><th>⑰差引金額（⑨＋⑮－⑯）</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01870"/></xsl:call-template></td><td></td></tr></xsl:if><xsl:if test="k:SPB01880 | k:SPB01890"><tr><th>⑱納付税額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01880"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01890"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:SPB01900 | k:SPB01910"><tr><th>⑲還付税額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01900"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:SPB01910"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>摘要</h2><xsl:choose><xsl:when test="k:SPB00000/k:SPB01920"><table class="grid"><tr><th>摘要</th></tr><xsl:for-each select="k:SPB00000"><xsl:if test="k:SPB01920"><tr><td class="t"><xsl:value-of select="k:SPB01920"/></td></tr></xsl:if></xsl:for-each></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+</div>
+</xsl:for-each>
+</body></html>
+ </xsl:template>
+ <xsl:template name="era-year">
+  <xsl:param name="name"/><xsl:param name="n"/>
+  <xsl:value-of select="$name"/><xsl:choose><xsl:when test="$n = 1">元</xsl:when><xsl:otherwise><xsl:value-of select="$n"/></xsl:otherwise></xsl:choose><xsl:text>年</xsl:text>
+ </xsl:template>
+ <xsl:template name="era-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:variable name="y" select="number(substring($v, 1, 4))"/>
+   <xsl:variable name="m" select="number(substring($v, 6, 2))"/>
+   <xsl:variable name="d" select="number(substring($v, 9, 2))"/>
+   <xsl:variable name="mk"><xsl:choose><xsl:when test="$m &gt;= 1"><xsl:value-of select="$m"/></xsl:when><xsl:otherwise>12</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="dk"><xsl:choose><xsl:when test="$d &gt;= 1"><xsl:value-of select="$d"/></xsl:when><xsl:otherwise>31</xsl:otherwise></xsl:choose></xsl:variable>
+   <xsl:variable name="key" select="$y * 10000 + $mk * 100 + $dk"/>
+   <xsl:choose>
+    <xsl:when test="$key &gt;= 20190501"><xsl:call-template name="era-year"><xsl:with-param name="name">令和</xsl:with-param><xsl:with-param name="n" select="$y - 2018"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19890108"><xsl:call-template name="era-year"><xsl:with-param name="name">平成</xsl:with-param><xsl:with-param name="n" select="$y - 1988"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19261225"><xsl:call-template name="era-year"><xsl:with-param name="name">昭和</xsl:with-param><xsl:with-param name="n" select="$y - 1925"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 19120730"><xsl:call-template name="era-year"><xsl:with-param name="name">大正</xsl:with-param><xsl:with-param name="n" select="$y - 1911"/></xsl:call-template></xsl:when>
+    <xsl:when test="$key &gt;= 18680101"><xsl:call-template name="era-year"><xsl:with-param name="name">明治</xsl:with-param><xsl:with-param name="n" select="$y - 1867"/></xsl:call-template></xsl:when>
+    <xsl:otherwise><xsl:value-of select="$y"/><xsl:text>年</xsl:text></xsl:otherwise>
+   </xsl:choose>
+   <xsl:if test="$m &gt;= 1"><xsl:value-of select="$m"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="$d &gt;= 1"><xsl:value-of select="$d"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="era-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v[*]">
+   <xsl:variable name="name"><xsl:choose>
+    <xsl:when test="*[local-name() = 'era'] = 3">昭和</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 2">大正</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 4">平成</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 1">明治</xsl:when>
+    <xsl:when test="*[local-name() = 'era'] = 5">令和</xsl:when>
+   </xsl:choose></xsl:variable>
+   <xsl:call-template name="era-year"><xsl:with-param name="name" select="$name"/><xsl:with-param name="n" select="number(*[local-name() = 'yy'])"/></xsl:call-template>
+   <xsl:for-each select="*[local-name() = 'mm']"><xsl:value-of select="number(.)"/><xsl:text>月</xsl:text></xsl:for-each>
+   <xsl:for-each select="*[local-name() = 'dd']"><xsl:value-of select="number(.)"/><xsl:text>日</xsl:text></xsl:for-each>
+  </xsl:for-each>
+ </xsl:template>
+ <xsl:template name="gregorian-date">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:value-of select="number(substring($v, 1, 4))"/><xsl:text>年</xsl:text>
+   <xsl:if test="number(substring($v, 6, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 6, 2))"/><xsl:text>月</xsl:text></xsl:if>
+   <xsl:if test="number(substring($v, 9, 2)) &gt;= 1"><xsl:value-of select="number(substring($v, 9, 2))"/><xsl:text>日</xsl:text></xsl:if>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="yen">
+  <xsl:param name="v" select="."/>
+  <xsl:if test="string($v) != ''">
+   <xsl:choose>
+    <xsl:when test="number($v) &lt; 0"><xsl:text>△</xsl:text><xsl:value-of select="format-number(-number($v), '#,##0')"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="format-number(number($v), '#,##0')"/></xsl:otherwise>
+   </xsl:choose>
+   <xsl:text>円</xsl:text>
+  </xsl:if>
+ </xsl:template>
+ <xsl:template name="term">
+  <xsl:param name="v" select="."/>
+  <xsl:choose>
+   <xsl:when test="string($v) = ''"/>
+   <xsl:when test="number($v) = 999"><xsl:text>終身</xsl:text></xsl:when>
+   <xsl:otherwise><xsl:value-of select="number($v)"/><xsl:text>年</xsl:text></xsl:otherwise>
+  </xsl:choose>
+ </xsl:template>
+ <xsl:template name="phone">
+  <xsl:param name="v" select="."/>
+  <xsl:variable name="s" select="normalize-space(translate(string($v), '()', '  '))"/>
+  <xsl:value-of select="translate($s, ' ', '-')"/>
+ </xsl:template>
+ <xsl:template name="phone-parts">
+  <xsl:param name="v" select="."/>
+  <xsl:for-each select="$v/*"><xsl:if test="position() &gt; 1"><xsl:text>-</xsl:text></xsl:if><xsl:value-of select="."/></xsl:for-each>
+ </xsl:template>
+ <xsl:template name="check">
+  <xsl:param name="v" select="."/><xsl:param name="on" select="'1'"/>
+  <xsl:if test="string($v) = $on"><xsl:text>✓</xsl:text></xsl:if>
  </xsl:template>
 </xsl:stylesheet>

@@ -1,17 +1,23 @@
 #include "converter/ZqCFormSchemaWriter.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
+#include "converter/FormLayout.h"
 #include "converter/ZqCXmlWriter.h"
+#include "utility/PreviewSheet.h"
 #include "utility/ServiceHost.h"
 
 namespace {
 
 using conv::Chars;
 using conv::Column;
+using conv::Field;
 using conv::FormTable;
 using conv::Role;
+using conv::Shown;
 using conv::XmlType;
 
 constexpr const char* kDsigNamespace = "http://www.w3.org/2000/09/xmldsig#";
@@ -101,23 +107,187 @@ void items(std::string& out, const FormTable& form, bool perFile, const std::str
     }
 }
 
-// Rows of the stylesheet's tables: a caption and the item's value.
-void rows(std::string& out, const FormTable& form, bool perFile) {
-    for (int number = 1; number <= form.fieldCount(); ++number) {
-        const Column& column = form.column(number);
-        const char* caption = column.caption;
-        bool written = column.role == Role::Item;
-        for (const auto& d : form.dates) {
-            if (conv::DateColumn(d) == number) {
-                caption = d.caption;
-                written = true;
+// The preview of a certificate: every field of the form's layout, checked against the form's table.
+class SheetWriter {
+  public:
+    explicit SheetWriter(const FormTable& form) : m_form(form), m_layout(conv::FormLayoutOf(form)) {}
+
+    std::string write() {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        out += "<!-- Generated from the form table and layout of the converter engine: do not edit. -->\n";
+        out += "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" xmlns:k=\"" +
+               std::string(kKyotsuNamespace) + "\" exclude-result-prefixes=\"k\">\n";
+        out += PreviewSheet::output();
+        out += " <xsl:template match=\"/k:" + std::string(m_form.root) + "\">\n";
+        out += "<html lang=\"ja\">" + PreviewSheet::head(m_form.title) + "<body>\n";
+        m_inRecord = !m_layout.wholeFile;
+        out += m_inRecord ? "<xsl:for-each select=\"k:" + m_form.recordElement() + "\">\n" : "<xsl:for-each select=\".\">\n";
+        out += "<div class=\"sheet\">\n" + title();
+        out += "<div class=\"top\">" + rowsTable(m_layout.heading) + "<div class=\"box\"><h2>" +
+               m_layout.issuerCaption + "</h2>" + rowsTable(m_layout.issuer) + "</div></div>\n";
+        for (const conv::Section& section : m_layout.sections) out += box(section);
+        out += "</div>\n</xsl:for-each>\n</body></html>\n </xsl:template>\n";
+        out += PreviewSheet::templates();
+        out += "</xsl:stylesheet>\n";
+        checkEveryItemShown();
+        return out;
+    }
+
+  private:
+    const conv::DateGroup* dateAt(int column) const {
+        for (const auto& date : m_form.dates)
+            if (conv::DateColumn(date) == column) return &date;
+        return nullptr;
+    }
+
+    // The item's element seen from the sheet or the record at hand: the file's items stand beside
+    // the records.
+    std::string path(int column) const {
+        const std::string element = "k:" + m_form.element(column);
+        if (m_form.column(column).perFile) return (m_inRecord ? "../" : "") + element;
+        return m_inRecord ? element : "k:" + m_form.recordElement() + "/" + element;
+    }
+
+    std::string label(const Field& field) const {
+        if (field.label) return field.label;
+        if (const auto* date = dateAt(field.column)) return date->caption;
+        return m_form.column(field.column).caption;
+    }
+
+    [[noreturn]] void fault(const Field& field, const std::string& what) const {
+        throw std::logic_error(std::string(m_form.root) + " column " + std::to_string(field.column) + ": " + what);
+    }
+
+    // The cell of a value, written the way the form writes it.
+    std::string cell(const Field& field) {
+        if (field.column < 1 || field.column > m_form.fieldCount()) fault(field, "no such column");
+        const Column& column = m_form.column(field.column);
+        const conv::DateGroup* date = dateAt(field.column);
+        if (!date && column.role != Role::Item) fault(field, "not written to the XML");
+        if (!m_shown.insert(field.column).second) fault(field, "shown twice");
+        if (!m_inRecord && !column.perFile) fault(field, "an item of each record outside the records' table");
+        const std::string p = path(field.column);
+        auto call = [&](const char* name, const std::string& more = "") {
+            return "<xsl:call-template name=\"" + std::string(name) + "\"><xsl:with-param name=\"v\" select=\"" + p +
+                   "\"/>" + more + "</xsl:call-template>";
+        };
+        if ((field.shown == Shown::Date) != (date != nullptr)) fault(field, "a date is shown as a date");
+        switch (field.shown) {
+            case Shown::Text:
+            case Shown::Number:
+                if (field.shown == Shown::Number && column.xml != XmlType::Integer) fault(field, "not a number");
+                return "<td class=\"" + std::string(field.shown == Shown::Number ? "n" : "t") +
+                       "\"><xsl:value-of select=\"" + p + "\"/></td>";
+            case Shown::Amount:
+                if (column.xml != XmlType::Integer) fault(field, "not an amount");
+                return "<td class=\"n\">" + call(PreviewSheet::kYen) + "</td>";
+            case Shown::Term:
+                if (column.exactChars != 3) fault(field, "not a term");
+                return "<td>" + call(PreviewSheet::kTerm) + "</td>";
+            case Shown::Date:
+                return "<td>" + call(date->era ? PreviewSheet::kEraDate : PreviewSheet::kGregorianDate) + "</td>";
+            case Shown::Year:
+                if (column.xml != XmlType::Year) fault(field, "not a year");
+                return "<td>" + call(PreviewSheet::kGregorianDate) + "</td>";
+            case Shown::Phone:
+                if (!column.phone) fault(field, "not a telephone number");
+                return "<td>" + call(PreviewSheet::kPhone) + "</td>";
+            case Shown::Check: {
+                const auto& values = column.values;
+                if (std::find(values.begin(), values.end(), std::string_view(field.on)) == values.end())
+                    fault(field, "no such code to tick");
+                return "<td class=\"c\">" + call(PreviewSheet::kCheck, "<xsl:with-param name=\"on\" select=\"'" +
+                                                                         std::string(field.on) + "'\"/>") +
+                       "</td>";
+            }
+            case Shown::Code: {
+                if (column.xml != XmlType::Code || field.names.size() != column.values.size())
+                    fault(field, "a name for every code");
+                std::string out = "<td><xsl:choose>";
+                for (std::size_t i = 0; i < field.names.size(); ++i)
+                    out += "<xsl:when test=\"" + p + " = '" + std::string(column.values[i]) + "'\">" +
+                           std::string(field.names[i]) + "</xsl:when>";
+                return out + "<xsl:otherwise><xsl:value-of select=\"" + p + "\"/></xsl:otherwise></xsl:choose></td>";
             }
         }
-        if (!written || column.perFile != perFile) continue;
-        out += "      <tr><th>" + std::string(caption) + "</th><td><xsl:value-of select=\"k:" + form.element(number) +
-               "\"/></td></tr>\n";
+        fault(field, "no way to show it");
     }
-}
+
+    std::string rowsTable(const std::vector<Field>& fields) {
+        std::string out = "<table class=\"rows\">";
+        for (const Field& field : fields) out += "<tr><th>" + label(field) + "</th>" + cell(field) + "</tr>";
+        return out + "</table>";
+    }
+
+    // Whether any of the fields holds a value in the certificate.
+    std::string anyGiven(const std::vector<Field>& fields) const {
+        std::string test;
+        for (const Field& field : fields) {
+            if (field.column == 0) continue;
+            if (!test.empty()) test += " | ";
+            test += path(field.column);
+        }
+        return test;
+    }
+
+    std::string title() {
+        if (!m_layout.titleColumn) return "<h1>" + std::string(m_form.title) + "</h1>\n";
+        if (m_form.column(m_layout.titleColumn).role != Role::Item || !m_shown.insert(m_layout.titleColumn).second)
+            throw std::logic_error(std::string(m_form.root) + ": the title is an item of its own");
+        const std::string p = path(m_layout.titleColumn);
+        return "<h1><xsl:choose><xsl:when test=\"string(" + p + ") != ''\"><xsl:value-of select=\"" + p +
+               "\"/></xsl:when><xsl:otherwise>" + m_form.title + "</xsl:otherwise></xsl:choose></h1>\n";
+    }
+
+    std::string box(const conv::Section& section) {
+        std::vector<Field> all = section.rows;
+        for (const conv::Line& line : section.lines) all.insert(all.end(), line.cells.begin(), line.cells.end());
+        std::string body;
+        if (section.lines.empty()) {
+            body = rowsTable(section.rows);
+        } else {
+            body = "<table class=\"grid\"><tr>";
+            for (const char* heading : section.headings) body += "<th>" + std::string(heading) + "</th>";
+            body += "</tr>";
+            if (section.everyRecord) {
+                if (!m_layout.wholeFile) throw std::logic_error(std::string(m_form.root) + ": records on a record's sheet");
+                body += "<xsl:for-each select=\"k:" + m_form.recordElement() + "\">";
+                m_inRecord = true;
+            }
+            for (const conv::Line& line : section.lines) {
+                if (line.cells.size() + (line.label ? 1 : 0) != section.headings.size())
+                    throw std::logic_error(std::string(m_form.root) + ": a cell for every heading of " + section.caption);
+                body += "<xsl:if test=\"" + anyGiven(line.cells) + "\"><tr>";
+                if (line.label) body += "<th>" + std::string(line.label) + "</th>";
+                for (const Field& field : line.cells) body += field.column ? cell(field) : "<td></td>";
+                body += "</tr></xsl:if>";
+            }
+            if (section.everyRecord) {
+                body += "</xsl:for-each>";
+                m_inRecord = false;
+            }
+            body += "</table>";
+        }
+        return "<div class=\"box\"><h2>" + std::string(section.caption) + "</h2><xsl:choose><xsl:when test=\"" +
+               anyGiven(all) + "\">" + body +
+               "</xsl:when><xsl:otherwise><div class=\"blank\"></div></xsl:otherwise></xsl:choose></div>\n";
+    }
+
+    // Every item the XML holds stands somewhere on the form.
+    void checkEveryItemShown() const {
+        for (int number = 1; number <= m_form.fieldCount(); ++number) {
+            bool written = m_form.column(number).role == Role::Item || dateAt(number) != nullptr;
+            if (written && !m_shown.count(number))
+                throw std::logic_error(std::string(m_form.root) + " column " + std::to_string(number) +
+                                       ": not on the form's layout");
+        }
+    }
+
+    const FormTable& m_form;
+    const conv::FormLayout& m_layout;
+    std::set<int> m_shown;
+    bool m_inRecord = true;
+};
 
 }  // namespace
 
@@ -152,29 +322,7 @@ std::string ZqCFormSchemaWriter::schema(const FormTable& form) {
     return out;
 }
 
-std::string ZqCFormSchemaWriter::stylesheet(const FormTable& form) {
-    std::string title = form.title;
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<!-- Generated from the form table of the converter engine: do not edit. -->\n";
-    out += "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" xmlns:k=\"" +
-           std::string(kKyotsuNamespace) + "\" exclude-result-prefixes=\"k\">\n";
-    out += " <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"yes\"/>\n";
-    out += " <xsl:template match=\"/k:" + std::string(form.root) + "\">\n";
-    out += "  <html>\n   <head>\n    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
-    out += "    <title>" + title + "</title>\n   </head>\n   <body>\n    <h1>" + title + "</h1>\n";
-    out += "    <table border=\"1\">\n";
-    rows(out, form, true);
-    out += "      <tr><th>作成日</th><td><xsl:value-of select=\"@sakuseiDay\"/></td></tr>\n";
-    out += "      <tr><th>作成者名</th><td><xsl:value-of select=\"@sakuseiNM\"/></td></tr>\n";
-    out += "      <tr><th>作成ソフト名</th><td><xsl:value-of select=\"@softNM\"/></td></tr>\n";
-    out += "    </table>\n";
-    out += "    <xsl:for-each select=\"k:" + form.recordElement() + "\">\n";
-    out += "     <h2>" + title + " <xsl:value-of select=\"position()\"/></h2>\n";
-    out += "     <table border=\"1\">\n";
-    rows(out, form, false);
-    out += "     </table>\n    </xsl:for-each>\n   </body>\n  </html>\n </xsl:template>\n</xsl:stylesheet>\n";
-    return out;
-}
+std::string ZqCFormSchemaWriter::stylesheet(const FormTable& form) { return SheetWriter(form).write(); }
 
 std::string ZqCFormSchemaWriter::catalogueLine(const FormTable& form) {
     return std::string(form.root) + "," + form.vr + ",./property/" + form.stylesheetFile() + ",./property/" +

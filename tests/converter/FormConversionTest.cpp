@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 
 #include "ConverterTestSupport.h"
 #include "converter/CACCsvConvXML.h"
@@ -208,8 +209,10 @@ TEST_P(FormConversion, AValidFileConvertsIntoXmlItsSchemaAcceptsAndItsStylesheet
         EXPECT_EQ(schemaProblems(xml, propertyFolder() / form.schema), "") << xml;
         std::string html = transformed(xml, propertyFolder() / form.stylesheet);
         EXPECT_NE(html.find("<h1>"), std::string::npos) << html;
-        EXPECT_NE(html.find("<th>作成ソフト名</th>"), std::string::npos) << html;
-        EXPECT_NE(html.find("2024-"), std::string::npos) << "dates are shown";
+        EXPECT_NE(html.find("<div class=\"sheet\">"), std::string::npos) << html;
+        EXPECT_FALSE(std::regex_search(html, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}")))
+            << "dates are written as the form writes them";
+        EXPECT_TRUE(html.find("2024年") != std::string::npos || html.find("令和6年") != std::string::npos) << html;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "module/SlipFormFiles.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
+#include "module/SlipClassCodes.h"
 #include "module/ZqCXMLConverterKGC.h"
+#include "utility/PreviewSheet.h"
 #include "utility/ServiceHost.h"
 
 namespace slip_forms {
@@ -17,38 +20,9 @@ std::string u8(std::u8string_view text) {
 
 constexpr const char* kDsigNamespace = "http://www.w3.org/2000/09/xmldsig#";
 
-// Captions of the group rows, by element code.
-const std::map<std::string, std::u8string_view> kGroupCaptions = {
-    {"C00000", u8"支払を受ける者"},
-    {"C00100", u8"氏名"},
-    {"E00000", u8"支払金額"},
-    {"H00000", u8"源泉徴収税額"},
-    {"I00000", u8"控除対象配偶者の有無等"},
-    {"K00000", u8"控除対象扶養親族の数（配偶者を除く）"},
-    {"K00010", u8"特定"},
-    {"K00040", u8"老人"},
-    {"K00050", u8"人数"},
-    {"K00090", u8"その他"},
-    {"L00000", u8"障害者の数（本人を除く）"},
-    {"L00010", u8"特別"},
-    {"M00000", u8"社会保険料等の金額"},
-    {"Q00000", u8"摘要"},
-    {"E10000", u8"住宅借入金等特別控除の額の内訳"},
-    {"F10000", u8"（源泉・特別）控除対象配偶者"},
-    {"H10000", u8"控除対象扶養親族"},
-    {"I10000", u8"16歳未満の扶養親族"},
-    {"U00000", u8"その他"},
-    {"U00030", u8"本人が障害者"},
-    {"U00060", u8"寡婦"},
-    {"V00000", u8"中途就・退職"},
-    {"X00000", u8"支払者"},
-};
-
 // Captions of the other rows, by their first item: the element codes U00070 and U00090 name
 // different fields before and after TEG106, their items do not.
 const std::map<int, std::u8string_view> kItemCaptions = {
-    {747, u8"帳票名"},
-    {748, u8"作成年分"},
     {750, u8"住所（居所）又は所在地"},
     {751, u8"氏名又は名称"},
     {752, u8"電話番号"},
@@ -174,21 +148,6 @@ std::vector<Node> bodyOf(const SlipFormEdition& edition) {
     return body;
 }
 
-std::string codeOf(const XmlLayoutRow& row) {
-    return row.tag.substr(2);
-}
-
-std::string captionOf(const XmlLayoutRow& row) {
-    if (row.kind == kXmlGroupKind) {
-        auto it = kGroupCaptions.find(codeOf(row));
-        if (it == kGroupCaptions.end()) throw std::logic_error("no caption for group " + row.tag);
-        return u8(it->second);
-    }
-    auto it = kItemCaptions.find(row.itemKeys.at(0));
-    if (it == kItemCaptions.end()) throw std::logic_error("no caption for " + row.tag);
-    return u8(it->second);
-}
-
 std::string header(const std::string& what) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!-- " +
@@ -247,50 +206,260 @@ void schemaElement(const Node& node, const std::string& indent, std::string& out
 
 // ---- stylesheets ---------------------------------------------------------------------------------
 
-std::string levelClass(const XmlLayoutRow& row) {
-    return "l" + std::to_string(row.level);
+// How a value is written on the slip.
+enum class Shown { Text, Amount, Count, Check, Class, EraDate, Phone };
+
+// An item of the slip, by its first item key (the element codes of some items differ between
+// editions, their items do not); an item an edition lacks is left out of that edition's sheet.
+struct Cell {
+    DATA_KEY item;
+    Shown shown = Shown::Text;
+    const char* label = nullptr;  // UTF-8; nullptr: the item's caption
+};
+
+// A box of the slip: label-and-value rows, the form's grid of one line of columns, or a table of
+// the slots of a repeated group (its cells are the items of the first slot).
+struct Box {
+    enum class Shape { Rows, Across, Slots };
+    const char* caption;
+    Shape shape;
+    std::vector<Cell> cells;
+};
+
+// The names of the coded classes, as the slip's screens list them.
+const std::map<DATA_KEY, const std::vector<SlipClassCode>& (*)()> kClassNames = {
+    {807, HousingDeductionKinds}, {813, HousingDeductionKinds}, {823, DependantClasses}};
+
+using Shape = Box::Shape;
+
+// The slip in the order of the paper form.
+const std::vector<Box>& slipBoxes() {
+    static const std::vector<Box> boxes = {
+        {"支払を受ける者", Shape::Across, {{756}, {757}, {758}, {759}, {760}, {867, Shown::EraDate}}},
+        {"支払金額・源泉徴収税額",
+         Shape::Across,
+         {{761},
+          {763, Shown::Amount},
+          {762, Shown::Amount, "支払金額（内）"},
+          {764, Shown::Amount},
+          {765, Shown::Amount},
+          {767, Shown::Amount},
+          {766, Shown::Amount, "源泉徴収税額（内）"}}},
+        {"控除対象配偶者・（源泉・特別）控除対象配偶者",
+         Shape::Across,
+         {{768, Shown::Check},
+          {769, Shown::Check},
+          {770, Shown::Check},
+          {771, Shown::Amount},
+          {791, Shown::Amount},
+          {815},
+          {816},
+          {817, Shown::Check, "非居住者"}}},
+        {"控除対象扶養親族の数（配偶者を除く）・16歳未満扶養親族の数・障害者の数（本人を除く）・非居住者である親族の数",
+         Shape::Across,
+         {{772, Shown::Count, "特定"},
+          {773, Shown::Count, "特定（従人）"},
+          {774, Shown::Count, "老人（内）"},
+          {775, Shown::Count, "老人"},
+          {776, Shown::Count, "老人（従人）"},
+          {777, Shown::Count, "その他"},
+          {778, Shown::Count, "その他（従人）"},
+          {779, Shown::Count, "16歳未満"},
+          {780, Shown::Count, "障害者 特別（内）"},
+          {781, Shown::Count, "障害者 特別"},
+          {782, Shown::Count, "障害者 その他"},
+          {783, Shown::Count, "非居住者"}}},
+        {"社会保険料等・保険料・住宅借入金等・その他の控除",
+         Shape::Across,
+         {{785, Shown::Amount},
+          {784, Shown::Amount, "社会保険料等（内）"},
+          {786, Shown::Amount},
+          {787, Shown::Amount},
+          {788, Shown::Amount},
+          {800, Shown::Amount},
+          {797, Shown::Amount},
+          {798, Shown::Amount},
+          {799, Shown::Amount}}},
+        {"摘要", Shape::Across, {{789}, {790}}},
+        {"生命保険料の金額の内訳",
+         Shape::Across,
+         {{792, Shown::Amount}, {793, Shown::Amount}, {794, Shown::Amount}, {795, Shown::Amount}, {796, Shown::Amount}}},
+        {"住宅借入金等特別控除の額の内訳",
+         Shape::Across,
+         {{801, Shown::Count, "適用数"},
+          {802, Shown::Amount, "控除可能額"},
+          {803, Shown::EraDate, "居住開始年月日（1回目）"},
+          {807, Shown::Class, "控除区分（1回目）"},
+          {808, Shown::Amount, "年末残高（1回目）"},
+          {809, Shown::EraDate, "居住開始年月日（2回目）"},
+          {813, Shown::Class, "控除区分（2回目）"},
+          {814, Shown::Amount, "年末残高（2回目）"}}},
+        {"控除対象扶養親族", Shape::Slots, {{821}, {822}, {823, Shown::Class}}},
+        {"16歳未満の扶養親族", Shape::Slots, {{836}, {837}, {838, Shown::Check, "区分（国内に住所を有しない者）"}}},
+        {"本人の区分・中途就・退職",
+         Shape::Across,
+         {{848, Shown::Check},
+          {849, Shown::Check},
+          {850, Shown::Check},
+          {851, Shown::Check},
+          {852, Shown::Check},
+          {853, Shown::Check, "障害者（特別）"},
+          {854, Shown::Check, "障害者（その他）"},
+          {855, Shown::Check, "寡婦（一般）"},
+          {856, Shown::Check, "寡婦（特別）"},
+          {857, Shown::Check},
+          {859, Shown::Check},
+          {860, Shown::Check},
+          {858, Shown::Check},
+          {861, Shown::Check, "中途就職"},
+          {862, Shown::Check, "中途退職"},
+          {863, Shown::EraDate}}},
+        {"支払者", Shape::Across, {{750}, {751}, {752, Shown::Phone}}},
+    };
+    return boxes;
 }
 
-// Rows of the HTML table; `path` leads from the context node to the node's parent.
-void styleRows(const Node& node, const std::string& path, const std::string& indent, std::string& out) {
-    const XmlLayoutRow& row = *node.row;
-    const std::string select = path + "k:" + row.tag;
-    const std::string caption = captionOf(row);
-    if (row.kind == kXmlGroupKind) {
-        const std::string headRow =
-            "<tr class=\"" + levelClass(row) + "\"><th colspan=\"2\">" + caption + "</th></tr>\n";
-        if (node.occurs > 1) {
-            // A repeated group is shown once per occurrence in the document.
-            out += indent + "<xsl:for-each select=\"" + select + "\">\n" + indent + "  " + headRow;
-            for (const Node& child : node.children) styleRows(child, "", indent + "  ", out);
-            out += indent + "</xsl:for-each>\n";
+// Where an item stands in an edition: its row and the path to it from the root element (from its
+// slot, for an item of a repeated group).
+struct Place {
+    const XmlLayoutRow* row = nullptr;
+    std::string path;
+    std::string slots;  // the repeated group's path, empty for other items
+};
+
+void collectPlaces(const std::vector<Node>& nodes, const std::string& parent, const std::string& slots,
+                   std::map<DATA_KEY, Place>& places) {
+    for (const Node& node : nodes) {
+        const std::string path = parent + "k:" + node.row->tag;
+        if (node.row->kind == kXmlGroupKind) {
+            if (node.occurs > 1)
+                collectPlaces(node.children, "", path, places);
+            else
+                collectPlaces(node.children, path + "/", slots, places);
         } else {
-            out += indent + headRow;
-            for (const Node& child : node.children) styleRows(child, select + "/", indent, out);
+            places[node.row->itemKeys.at(0)] = {node.row, path, slots};
         }
-        return;
     }
-    std::string value;
-    switch (row.kind) {
-        case 3:
-        case 4:
-            value = "<xsl:value-of select=\"" + select + "/k:kubun_CD\"/>";
-            break;
-        case 10:
-            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"tel\"/>";
-            break;
-        case 11:
-            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraYear\"/>";
-            break;
-        case 12:
-            value = "<xsl:apply-templates select=\"" + select + "\" mode=\"eraDate\"/>";
-            break;
-        default:
-            value = "<xsl:value-of select=\"" + select + "\"/>";
-    }
-    out += indent + "<tr class=\"" + levelClass(row) + "\"><th>" + caption + "</th><td>" + value +
-           "</td></tr>\n";
 }
+
+std::string labelOf(const Cell& cell) {
+    if (cell.label) return cell.label;
+    auto it = kItemCaptions.find(cell.item);
+    if (it == kItemCaptions.end()) throw std::logic_error("no caption for item " + std::to_string(cell.item));
+    return u8(it->second);
+}
+
+std::string call(const char* name, const std::string& select, const std::string& more = "") {
+    return "<xsl:call-template name=\"" + std::string(name) + "\"><xsl:with-param name=\"v\" select=\"" + select +
+           "\"/>" + more + "</xsl:call-template>";
+}
+
+std::string valueCell(const Cell& cell, const Place& place) {
+    const std::string& p = place.path;
+    const bool check = cell.shown == Shown::Check || (cell.shown == Shown::Class && place.row->kind == 3);
+    if (check) {
+        if (place.row->kind != 3) throw std::logic_error("not a check box: " + place.row->tag);
+        return "<td class=\"c\">" + call(PreviewSheet::kCheck, p + "/k:kubun_CD") + "</td>";
+    }
+    // The element kinds each way of writing a value fits.
+    static const std::map<Shown, std::set<XmlElementKind>> kinds = {
+        {Shown::Text, {1, 5, 6, 8}}, {Shown::Amount, {2}},   {Shown::Count, {7}},
+        {Shown::Class, {4}},         {Shown::EraDate, {12}}, {Shown::Phone, {10}}};
+    if (!kinds.at(cell.shown).count(place.row->kind)) throw std::logic_error("not shown as its kind: " + place.row->tag);
+    switch (cell.shown) {
+        case Shown::Amount:
+            return "<td class=\"n\">" + call(PreviewSheet::kYen, p) + "</td>";
+        case Shown::Count:
+            return "<td class=\"n\"><xsl:value-of select=\"" + p + "\"/></td>";
+        case Shown::EraDate:
+            return "<td>" + call(PreviewSheet::kEraParts, p) + "</td>";
+        case Shown::Phone:
+            return "<td>" + call(PreviewSheet::kPhoneParts, p) + "</td>";
+        case Shown::Class: {
+            std::string out = "<td><xsl:choose>";
+            for (const SlipClassCode& c : kClassNames.at(cell.item)())
+                out += "<xsl:when test=\"" + p + "/k:kubun_CD = '" + c.code + "'\">" + c.name + "</xsl:when>";
+            return out + "<xsl:otherwise><xsl:value-of select=\"" + p + "/k:kubun_CD\"/></xsl:otherwise></xsl:choose></td>";
+        }
+        default:
+            return "<td class=\"t\"><xsl:value-of select=\"" + p + "\"/></td>";
+    }
+}
+
+// The sheet of one edition; every item of the edition's layout stands on it exactly once.
+class SlipSheet {
+  public:
+    explicit SlipSheet(const SlipFormEdition& edition) : m_edition(edition) {
+        collectPlaces(bodyOf(edition), "", "", m_places);
+    }
+
+    std::string body() {
+        // The tax year heads the slip, as on the paper form: 令和6年分 給与所得の源泉徴収票.
+        std::string out = "<div class=\"sheet\">\n<h1>" + call(PreviewSheet::kEraParts, "k:" + prefix() + "B00000") +
+                          "<xsl:if test=\"k:" + prefix() + "B00000\">" + u8(u8"分　") + "</xsl:if><xsl:value-of select=\"k:" +
+                          prefix() + "A00000\"/></h1>\n";
+        m_used.insert(747);
+        m_used.insert(748);
+        for (const Box& box : slipBoxes()) out += boxOf(box);
+        out += "</div>\n";
+        for (const auto& [item, place] : m_places)
+            if (!m_used.count(item)) throw std::logic_error("not on the slip's sheet: " + place.row->tag);
+        return out;
+    }
+
+  private:
+    std::string prefix() const { return m_edition.layout.at(1).tag.substr(0, 2); }
+
+    // The cells of the box that the edition has.
+    std::vector<std::pair<Cell, Place>> cellsOf(const Box& box) {
+        std::vector<std::pair<Cell, Place>> cells;
+        for (const Cell& cell : box.cells) {
+            auto it = m_places.find(cell.item);
+            if (it == m_places.end()) continue;
+            if (!m_used.insert(cell.item).second) throw std::logic_error("shown twice: " + it->second.row->tag);
+            cells.emplace_back(cell, it->second);
+        }
+        return cells;
+    }
+
+    std::string boxOf(const Box& box) {
+        auto cells = cellsOf(box);
+        std::string test, headings, values;
+        for (const auto& [cell, place] : cells) {
+            const std::string at = place.slots.empty() ? place.path : place.slots;
+            if (test.find(at) == std::string::npos) test += (test.empty() ? "" : " | ") + at;
+            headings += "<th>" + labelOf(cell) + "</th>";
+            values += valueCell(cell, place);
+        }
+        std::string content;
+        switch (box.shape) {
+            case Shape::Rows:
+                content = "<table class=\"rows\">";
+                for (const auto& [cell, place] : cells)
+                    content += "<tr><th>" + labelOf(cell) + "</th>" + valueCell(cell, place) + "</tr>";
+                content += "</table>";
+                break;
+            case Shape::Across:
+                content = "<table class=\"grid\"><tr>" + headings + "</tr><tr>" + values + "</tr></table>";
+                break;
+            case Shape::Slots: {
+                // The items of every slot are shown through the first slot's.
+                const std::string slots = cells.at(0).second.slots;
+                for (const auto& [item, place] : m_places)
+                    if (place.slots == slots) m_used.insert(item);
+                content = "<table class=\"grid\"><tr>" + headings + "</tr><xsl:for-each select=\"" + slots + "\"><tr>" +
+                          values + "</tr></xsl:for-each></table>";
+                break;
+            }
+        }
+        return "<div class=\"box\"><h2>" + std::string(box.caption) + "</h2><xsl:choose><xsl:when test=\"" + test +
+               "\">" + content + "</xsl:when><xsl:otherwise><div class=\"blank\"></div></xsl:otherwise></xsl:choose></div>\n";
+    }
+
+    const SlipFormEdition& m_edition;
+    std::map<DATA_KEY, Place> m_places;
+    std::set<DATA_KEY> m_used;
+};
 
 }  // namespace
 
@@ -376,91 +545,18 @@ std::string MakeSchema(const SlipFormEdition& edition) {
 
 std::string MakeStyleSheet(const SlipFormEdition& edition) {
     const XmlLayoutRow& root = edition.layout.front();
-    const std::string title = u8(u8"給与所得の源泉徴収票");
     std::string out = header("Display of the salary withholding slip, form edition " + root.tag + ".");
     out += std::string(
                "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"\n"
                "                xmlns:k=\"") +
            kKyotsuNamespace + "\" xmlns:gen=\"" + kGeneralNamespace +
            "\"\n                exclude-result-prefixes=\"k gen\">\n";
-    out +=
-        "  <xsl:output method=\"html\" encoding=\"UTF-8\" indent=\"no\"/>\n"
-        "  <xsl:template match=\"/\">\n"
-        "    <html>\n"
-        "      <head>\n"
-        "        <meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n"
-        "        <title>" +
-        title +
-        "</title>\n"
-        "        <style>table { border-collapse: collapse; } th, td { border: 1px solid #888; padding: 2px "
-        "6px; "
-        "text-align: left; } .l3 th { padding-left: 1.5em; } .l4 th { padding-left: 3em; } "
-        ".l5 th { padding-left: 4.5em; }</style>\n"
-        "      </head>\n"
-        "      <body>\n"
-        "        <xsl:apply-templates select=\"k:" +
-        root.tag +
-        "\"/>\n"
-        "      </body>\n"
-        "    </html>\n"
-        "  </xsl:template>\n";
-    out += "  <xsl:template match=\"k:" + root.tag +
-           "\">\n"
-           "    <h1>" +
-           title +
-           "</h1>\n"
-           "    <table>\n"
-           "      <tr class=\"l2\"><th>" +
-           u8(u8"作成日") +
-           "</th><td><xsl:value-of select=\"@sakuseiDay\"/></td></tr>\n"
-           "      <tr class=\"l2\"><th>" +
-           u8(u8"作成者") + "</th><td><xsl:value-of select=\"@sakuseiNM\"/></td></tr>\n";
-    for (const Node& node : bodyOf(edition)) styleRows(node, "", "      ", out);
-    out += "    </table>\n  </xsl:template>\n";
-    out +=
-        "  <xsl:template name=\"eraName\">\n"
-        "    <xsl:param name=\"code\"/>\n"
-        "    <xsl:choose>\n"
-        "      <xsl:when test=\"$code = 1\">" +
-        u8(u8"明治") +
-        "</xsl:when>\n"
-        "      <xsl:when test=\"$code = 2\">" +
-        u8(u8"大正") +
-        "</xsl:when>\n"
-        "      <xsl:when test=\"$code = 3\">" +
-        u8(u8"昭和") +
-        "</xsl:when>\n"
-        "      <xsl:when test=\"$code = 4\">" +
-        u8(u8"平成") +
-        "</xsl:when>\n"
-        "      <xsl:when test=\"$code = 5\">" +
-        u8(u8"令和") +
-        "</xsl:when>\n"
-        "      <xsl:otherwise><xsl:value-of select=\"$code\"/></xsl:otherwise>\n"
-        "    </xsl:choose>\n"
-        "  </xsl:template>\n"
-        "  <xsl:template match=\"*\" mode=\"eraYear\">\n"
-        "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" "
-        "select=\"gen:era\"/></xsl:call-template>\n"
-        "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" +
-        u8(u8"年") +
-        "</xsl:text>\n"
-        "  </xsl:template>\n"
-        "  <xsl:template match=\"*\" mode=\"eraDate\">\n"
-        "    <xsl:call-template name=\"eraName\"><xsl:with-param name=\"code\" "
-        "select=\"gen:era\"/></xsl:call-template>\n"
-        "    <xsl:value-of select=\"gen:yy\"/><xsl:text>" +
-        u8(u8"年") + "</xsl:text><xsl:value-of select=\"gen:mm\"/><xsl:text>" + u8(u8"月") +
-        "</xsl:text><xsl:value-of select=\"gen:dd\"/><xsl:text>" + u8(u8"日") +
-        "</xsl:text>\n"
-        "  </xsl:template>\n"
-        "  <xsl:template match=\"*\" mode=\"tel\">\n"
-        "    <xsl:for-each select=\"gen:tel1 | gen:tel2 | gen:tel3\">\n"
-        "      <xsl:if test=\"position() &gt; 1\"><xsl:text>-</xsl:text></xsl:if>\n"
-        "      <xsl:value-of select=\".\"/>\n"
-        "    </xsl:for-each>\n"
-        "  </xsl:template>\n"
-        "</xsl:stylesheet>\n";
+    out += PreviewSheet::output();
+    out += " <xsl:template match=\"/\">\n<html lang=\"ja\">" + PreviewSheet::head(u8(u8"給与所得の源泉徴収票")) +
+           "<body>\n<xsl:for-each select=\"k:" + root.tag + "\">\n" + SlipSheet(edition).body() +
+           "</xsl:for-each>\n</body></html>\n </xsl:template>\n";
+    out += PreviewSheet::templates();
+    out += "</xsl:stylesheet>\n";
     return out;
 }
 

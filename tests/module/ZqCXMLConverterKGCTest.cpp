@@ -444,27 +444,30 @@ TEST(ZqCXMLConverterKGC, AFullSlipOfEachEditionValidatesAgainstItsSchema) {
 TEST(ZqCXMLConverterKGC, EachStylesheetShowsTheCaptionsAndValues) {
     PinnedClock clock(TokyoTime(2024, 3, 7, 9, 0, 0, 0));
     const std::map<std::string, std::vector<std::string>> ownCaptions{
-        {"TEG104", {"寡夫", "作成年分</th><td>平成28年"}},
-        {"TEG105", {"寡夫", "作成年分</th><td>平成30年"}},
-        {"TEG106", {"ひとり親", "基礎控除の額", "作成年分</th><td>令和2年"}},
-        {"TEG107", {"ひとり親", "所得金額調整控除額", "作成年分</th><td>令和4年"}},
-        {"TEG108", {"ひとり親", "基礎控除の額", "作成年分</th><td>令和5年"}},
+        {"TEG104", {"寡夫", "<h1>平成28年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG105", {"寡夫", "<h1>平成30年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG106", {"ひとり親", "基礎控除の額", "<h1>令和2年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG107", {"ひとり親", "所得金額調整控除額", "<h1>令和4年分　給与所得の源泉徴収票</h1>"}},
+        {"TEG108", {"ひとり親", "基礎控除の額", "<h1>令和5年分　給与所得の源泉徴収票</h1>"}},
     };
     for (const SlipFormEdition& edition : SlipFormEditions()) {
         const std::string html =
             TransformToHtml(PropertyFolder() / edition.styleSheet, Convert(FullSlip(edition)));
         ASSERT_FALSE(html.empty()) << edition.rootTag;
         for (const std::string& expected :
-             {std::string("<title>給与所得の源泉徴収票</title>"), std::string("支払金額</th><td>76300</td>"),
-              std::string("電話番号</th><td>03-1234-5678"),
-              std::string("居住開始年月日（1回目）</th><td>平成30年3月15日"), std::string("電子交付"),
-              std::string("見本&amp;&lt;商事&gt;"), std::string("控除対象扶養親族")}) {
+             {std::string("<title>給与所得の源泉徴収票</title>"), std::string("<th>支払金額</th>"),
+              std::string("<td class=\"n\">76,300円</td>"), std::string("<th>電話番号</th>"), std::string("<td>03-1234-5678</td>"),
+              std::string("<th>居住開始年月日（1回目）</th>"), std::string("<td>平成30年3月15日</td>"),
+              std::string("電子交付"),
+              std::string("山田　\"太郎\" 'A&amp;B'"), std::string("控除対象扶養親族")}) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
         }
         for (const std::string& expected : ownCaptions.at(edition.rootTag)) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
         }
-        // One heading per dependant slot written.
-        EXPECT_EQ(Count(html, "<th colspan=\"2\">控除対象扶養親族</th>"), 4u) << edition.rootTag;
+        // One line per dependant slot written, under the table's headings.
+        const std::size_t box = html.find("<h2>控除対象扶養親族</h2>");
+        ASSERT_NE(box, std::string::npos) << edition.rootTag;
+        EXPECT_EQ(Count(html.substr(box, html.find("</table>", box) - box), "<tr>"), 5u) << edition.rootTag;
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "module/SlipClassCodes.h"
 #include "platform/Cp932.h"
 #include "views/loan_slip/ZqCE090FormEdition.h"
 #include "views/shell/ZqCEraComboBox.h"
@@ -37,27 +38,14 @@ struct DeductionKind {
     const char* code;
 };
 
-// Every kind in the order the lists show them; an edition offers the first housingKinds of them.
+// Every kind in the order the lists show them, the blank row first; an edition offers the first
+// housingKinds of them.
 const std::vector<DeductionKind>& DeductionKindTable() {
-    static const std::vector<DeductionKind> table = {
-        {"", ""},
-        {"住"_mb, "01"},
-        {"認"_mb, "02"},
-        {"増"_mb, "03"},
-        {"震"_mb, "04"},
-        {"住（特）"_mb, "05"},
-        {"認（特）"_mb, "06"},
-        {"増（特）"_mb, "07"},
-        {"住（特特）"_mb, "08"},
-        {"認（特特）"_mb, "09"},
-        {"震（特特）"_mb, "10"},
-        {"住（特特特）"_mb, "11"},
-        {"認（特特特）"_mb, "12"},
-        {"震（特特特）"_mb, "13"},
-        {"住（特家）"_mb, "14"},
-        {"認（特家）"_mb, "15"},
-        {"震（特家）"_mb, "16"},
-    };
+    static const std::vector<DeductionKind> table = [] {
+        std::vector<DeductionKind> rows = {{"", ""}};
+        for (const SlipClassCode& kind : HousingDeductionKinds()) rows.push_back({mb(kind.name), kind.code});
+        return rows;
+    }();
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "module/SlipClassCodes.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -25,14 +26,11 @@ struct DependantClass {
 
 // The overseas-dependant classes of 区分 from Reiwa 5 on, the blank row first.
 const std::vector<DependantClass>& DependantClassTable() {
-    static const std::vector<DependantClass> table = {
-        {"", ""},
-        {"国外扶養　無"_mb, "00"},
-        {"国外扶養　有（30歳未満又は70歳以上）"_mb, "01"},
-        {"国外扶養　有（30歳以上70歳未満、留学生）"_mb, "02"},
-        {"国外扶養　有（30歳以上70歳未満、障害者）"_mb, "03"},
-        {"国外扶養　有（30歳以上70歳未満、38万円以上送金）"_mb, "04"},
-    };
+    static const std::vector<DependantClass> table = [] {
+        std::vector<DependantClass> rows = {{"", ""}};
+        for (const SlipClassCode& c : DependantClasses()) rows.push_back({mb(c.name), c.code});
+        return rows;
+    }();
     return table;
 }
 
