@@ -36,16 +36,6 @@ const EncodedKind& kindNamed(const std::string& name) {
     throw std::invalid_argument("no kind " + name);
 }
 
-// The form the engine picks for the kind's records: by code and number of fields.
-const conv::FormTable& formOf(const EncodedKind& kind) {
-    for (const conv::FormTable* form : conv::AllForms())
-        if (form->formCode == std::string(kind.formCode) &&
-            form->fieldCount() == static_cast<int>(kind.record().size()) &&
-            (kind.call == Call::LoanBalance) == (form->family == conv::Family::Certificate))
-            return *form;
-    throw std::invalid_argument("no form for " + std::string(kind.name));
-}
-
 // The certificate as the screens commit it: its items through the kind's encoder, the lines
 // through the kind's component.
 Conversion commit(const EncodedKind& kind, std::vector<std::string> record,
