@@ -3,6 +3,7 @@
 // let through, and whether they let the field stay empty; the page with that value must commit
 // through the kind's encoder and the converter into XML the form's schema accepts, and sign.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "ControllerTestSupport.h"
@@ -36,6 +37,8 @@ struct Road {
     DataKeyMap screenOnly;
     const char* schema;
     bool probeAmounts = true;
+    // Fields whose limit the table states: the main screens' issuers.
+    std::map<DATA_KEY, int> limits{};
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
@@ -158,6 +161,9 @@ TEST_P(ScreenFieldLimits, EveryFieldAtTheScreensLimitConvertsAndSigns) {
         if (!longest) continue;
         ++probed;
         EXPECT_LT(*longest, kLongest) << "the screens set no limit";
+        if (auto limit = GetParam().limits.find(key); limit != GetParam().limits.end()) {
+            EXPECT_EQ(*longest, limit->second);
+        }
         std::string text;
         for (int i = 0; i < *longest; ++i) text += piece;
         EXPECT_EQ(commitProblem(key, text), "") << *longest << " x " << platform::Cp932::toUtf8(piece);
@@ -193,8 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
              "005",
              {31, 32, 33, 34},
              {{887, "1"}, {888, "申出"_mb}, {889, "1000"}},
-             "NPI005-001.xsd"},
-        Road{"mutual_aid", REZODE_KIND_MUTUAL_AID, "006", {35, 36, 37}, {}, "MAI006-001.xsd"},
+             "NPI005-001.xsd",
+             true,
+             {{37, 100}, {38, 100}}},
+        Road{"mutual_aid", REZODE_KIND_MUTUAL_AID, "006", {35, 36, 37}, {}, "MAI006-001.xsd", true, {{48, 100}}},
         Road{"trade_report_second_form",
              REZODE_KIND_SPECIFIED_ACCOUNT,
              "385",
