@@ -79,9 +79,8 @@ const FormTable& LoanBalanceForm() {
                   {"残高基準日", 33, 34, 35, false, 32},
                   {"証明年月日", 37, 38, 39, true, 36}},
         .periods = {{1, 2}},
-        // The lump-sum repayment at death asks for no deferment: the screen takes the deferment as
-        // optional whatever that answer is, and what the screen takes must commit.
         .conditions = {{{22, 23, 24, 25, 26}, {OneOf({21}, {"1"})}, 192},
+                       {{28, 29}, {OneOf({27}, {"1"})}, 193},
                        {{31}, {OneOf({30}, {"1"})}, 194},
                        {{22, 23, 24, 25, 26}, {OneOf({21}, {"2"})}, 197, Condition::Need::None},
                        {{31}, {OneOf({30}, {"2"})}, 198, Condition::Need::None}},

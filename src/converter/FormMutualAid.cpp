@@ -47,7 +47,7 @@ std::vector<Column> mutualAidColumns() {
                           EraYearPart("証明日（年）"),
                           MonthPart("証明日（月）"),
                           DayPart("証明日（日）"),
-                          Text("発行者", 50, true),
+                          Text("発行者", 100, true),
                           Text("ユニークコード", 20, true),
                       });
     return c;

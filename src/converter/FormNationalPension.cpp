@@ -60,8 +60,8 @@ std::vector<Column> pensionColumns() {
                           EraYearPart("証明日（年）"),
                           MonthPart("証明日（月）"),
                           DayPart("証明日（日）"),
-                          Text("発行者", 50, true),
-                          Text("発行団体", 50),
+                          Text("発行者", 100, true),
+                          Text("発行団体", 100),
                           Text("ユニークコード", 20, true),
                       });
     return c;

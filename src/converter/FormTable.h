@@ -129,6 +129,7 @@ struct Sum {
     enum class Shape : std::uint8_t {
         Exact,         // the total is the result
         NotBelowZero,  // a result below 0 stands as 0
+        SizeOrEmpty,   // the total is left empty, or is the result without its sign
     };
     int total;
     std::vector<int> plus;

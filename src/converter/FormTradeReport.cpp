@@ -17,6 +17,7 @@ constexpr int kTotalConflict = 143;
 constexpr int kTotalWrong = 142;
 constexpr int kDifferenceWrong = 144;
 constexpr int kDividendDifferenceWrong = 170;
+constexpr int kTransferLossWrong = 169;
 constexpr int kRefundWrong = 184;
 
 Column Holder(Column column) { return PerFile(column, kHolderConflict); }
@@ -225,10 +226,9 @@ std::vector<Sum> tradeSums(bool second) {
                         Sum::Shape::NotBelowZero},
                        // ⑲: what was withheld on the lines less what is paid.
                        {kRefund, {160, 182}, {kTaxPaid}, kRefundWrong},
-                       {kDividendRefund, {161, 183}, {kDividendTaxPaid}, kRefundWrong}});
-    // ⑯, the transfer loss set off against the dividends, is typed as the user reads it off: the
-    // screen ties it to no other figure (and takes more digits than any difference of transfers
-    // has), so only ⑰ depends on it.
+                       {kDividendRefund, {161, 183}, {kDividendTaxPaid}, kRefundWrong},
+                       // ⑯ is the transfer loss carried over: the total difference without its sign.
+                       {kTransferLoss, {kTotalDifference}, {}, kTransferLossWrong, Sum::Shape::SizeOrEmpty}});
     if (second) {
         // The outer and inner figures of ⑨ (lines ④ to ⑦) and of ⑮ (lines ⑪ to ⑬).
         for (int inner = 0; inner < 2; ++inner) {

@@ -294,7 +294,17 @@ bool ZqCRecordChecker::check(int record, const CsvRecord& raw, bool utf8, std::v
         Wide expected = 0;
         for (int c : sum.plus) expected += amount(c);
         for (int c : sum.minus) expected -= amount(c);
-        if (sum.shape == conv::Sum::Shape::NotBelowZero) expected = std::max<Wide>(expected, 0);
+        switch (sum.shape) {
+            case conv::Sum::Shape::Exact:
+                break;
+            case conv::Sum::Shape::NotBelowZero:
+                expected = std::max<Wide>(expected, 0);
+                break;
+            case conv::Sum::Shape::SizeOrEmpty:
+                if (value(sum.total).empty()) continue;
+                expected = expected < 0 ? -expected : expected;
+                break;
+        }
         if (expected != amount(sum.total)) errors.push_back({record, sum.total, sum.message});
     }
 

@@ -28,7 +28,10 @@ bool ZqCDataValidatorSD00E020::verifyDeductible(const DataKeyMap& items, DATA_KE
 bool ZqCDataValidatorSD00E020::verify(DataKeyMap& items, ErrorInfo& error) {
     const std::string basic = "基本契約保険期間開始日"_mb;
     const std::string quake = "地震保険期間（旧長期損害保険期間）の開始日"_mb;
-    return verifyDatePart(items, 133, "証明年"_mb, false, true, 9999, error) &&
+    // The filing service takes no certificate without its year (年分), nor a premium kind without
+    // the premiums it names (地震保険料 for "1" and "3", 旧長期損害保険料 for "2" and "3"): the
+    // screen refuses them on their fields rather than let the commit fail.
+    return verifyDatePart(items, 133, "証明年"_mb, true, true, 9999, error) &&
            verifyText(items, 118, "証券番号"_mb, true, 30, "３０"_mb, error) &&
            verifyText(items, 119, "証券番号-枝番号"_mb, false, 5, "５"_mb, error) &&
            verifyText(items, 120, "契約者名"_mb, true, 100, "１００"_mb, error) &&
@@ -41,9 +44,9 @@ bool ZqCDataValidatorSD00E020::verify(DataKeyMap& items, ErrorInfo& error) {
            verifyDateItems(items, {129, 130, 131, quake + "（年）"_mb, quake + "（月）"_mb, quake + "（日）"_mb}, true,
                            error) &&
            verifyYears(items, 132, "地震保険期間（旧長期損害保険期間）"_mb, error) &&
-           verifySignedAmount(items, 135, {"地震保険料"_mb}, error) &&
+           verifyDeductible(items, 135, "地震保険料"_mb, "1", error) &&
            verifyDeductible(items, 136, "地震保険の控除対象保険料"_mb, "1", error) &&
-           verifySignedAmount(items, 137, {"旧長期損害保険料"_mb}, error) &&
+           verifyDeductible(items, 137, "旧長期損害保険料"_mb, "2", error) &&
            verifyDeductible(items, 138, "旧長期損害保険の控除対象保険料"_mb, "2", error) &&
            verifyText(items, 140, "その他特記事項"_mb, false, 500, "５００"_mb, error);
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/Cp932.h"
+#include "utility/ZqCMsgDic.h"
+#include "validator/TradeReportRules.h"
 
 namespace {
 
@@ -59,12 +61,23 @@ std::vector<ItemChecks> DividendAmounts(bool secondForm) {
     return list;
 }
 
+// ⑯ carries the loss of the transfers over to the dividends: when given, it is the total
+// difference ③ (440) without its sign, as the filing service requires (message 169).
+bool verifyTransferLoss(const DataKeyMap& items, ErrorInfo& error) {
+    if (!ZqCDataValidator::hasValue(items, 614)) return true;
+    const trade_report::Int128 difference = trade_report::valueOf(items, 440);
+    const trade_report::Int128 size = difference < 0 ? -difference : difference;
+    if (trade_report::valueOf(items, 614) == size) return true;
+    ZqCMsgDic::SetErrorInfo(614, "", 169, {}, error);
+    return false;
+}
+
 }  // namespace
 
 bool ZqCDataValidatorSD00E070_3::verify(DataKeyMap& items, ErrorInfo& error) {
-    return verifyItems(DividendAmounts(false), items, error);
+    return verifyItems(DividendAmounts(false), items, error) && verifyTransferLoss(items, error);
 }
 
 bool ZqCDataValidatorSD00E075_3::verify(DataKeyMap& items, ErrorInfo& error) {
-    return verifyItems(DividendAmounts(true), items, error);
+    return verifyItems(DividendAmounts(true), items, error) && verifyTransferLoss(items, error);
 }

@@ -133,6 +133,11 @@ bool ZqCDataValidatorSD00E080::verifySolidarityDebtor(DataKeyMap& items, ErrorIn
 
 bool ZqCDataValidatorSD00E080::verifyDefermentPriod(DataKeyMap& items, ErrorInfo& error) {
     std::vector<ValidationRule> rules;
+    // The filing service takes a lump-sum repayment at death (有) only with its deferment period.
+    rules.push_back({[&] { return isValueEqual(items, 725, "0") && !hasValue(items, 726) && !hasValue(items, 727); },
+                     726,
+                     9,
+                     {"据置期間"_mb}});
     for (DATA_KEY key : {726, 727}) {
         rule_builders::addNumberRules(rules, items, key,
                                       key == 726 ? "据置期間（年）"_mb : "据置期間（月間）"_mb, 99);

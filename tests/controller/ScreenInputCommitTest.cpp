@@ -124,9 +124,14 @@ const std::string k15Digits = "999999999999999";
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ScreenInputCommit,
     testing::Values(
-        // The loan balance: the lump-sum repayment at death answered 有 asks for no deferment.
-        CommitCase{
-            "loan_lump_sum_at_death_without_deferment", &kLoanScreen, {{725, "0"}, {726, ""}, {727, ""}}},
+        // The loan balance: the lump-sum repayment at death answered 有 needs its deferment period.
+        CommitCase{"loan_lump_sum_at_death_without_deferment",
+                   &kLoanScreen,
+                   {{725, "0"}, {726, ""}, {727, ""}},
+                   Refusal{9, 726, 28, 193}},
+        CommitCase{"loan_lump_sum_at_death_with_months_of_deferment_only",
+                   &kLoanScreen,
+                   {{725, "0"}, {726, ""}, {727, "6"}}},
         CommitCase{"loan_lump_sum_at_death_with_the_longest_deferment",
                    &kLoanScreen,
                    {{725, "0"}, {726, "99"}, {727, "99"}}},
@@ -135,11 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                    &kLoanScreen,
                    {{725, "0"}, {726, "100"}},
                    Refusal{17, 726, 28, 191}},
-        // The trade report: ⑯ takes 15 digits whatever the transfers' difference, and offsets the
-        // dividends to nothing (⑰ 0, so the tax paid stays below 100 yen and ⑲ refunds the rest).
-        CommitCase{"trade_report_transfer_loss_of_15_digits",
+        // The trade report: ⑯ is the size of the transfers' total difference ③ or nothing; the
+        // size of the gain offsets the dividends to nothing (⑰ 0, so the tax paid stays below 100
+        // yen and ⑲ refunds the rest).
+        CommitCase{"trade_report_transfer_loss_of_the_size_of_the_difference",
                    &kTradeReportScreen,
-                   {{614, k15Digits}, {618, "0"}, {631, "99"}, {635, "1432"}}},
+                   {{614, "100000"}, {618, "0"}, {631, "99"}, {635, "1432"}}},
+        CommitCase{"trade_report_transfer_loss_other_than_the_difference",
+                   &kTradeReportScreen,
+                   {{614, k15Digits}, {618, "0"}, {631, "99"}, {635, "1432"}},
+                   Refusal{169, 614, 186, 169}},
         CommitCase{"trade_report_transfer_loss_of_16_digits",
                    &kTradeReportScreen,
                    {{614, "1" + std::string(15, '0')}, {618, "0"}, {631, "99"}, {635, "1432"}},

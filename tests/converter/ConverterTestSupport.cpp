@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>
@@ -52,25 +53,39 @@ const std::vector<EncodedKind>& encodedKinds() {
     return kinds;
 }
 
-DataKeyMap certificateItems(const EncodedKind& kind, const std::vector<std::string>& record) {
+std::map<DATA_KEY, int> itemColumns(const EncodedKind& kind) {
     DataKeyMap probe;
     for (DATA_KEY key = 1; key <= 1200; ++key) probe[key] = "K" + std::to_string(key);
     for (const auto& [key, value] : kind.computed) probe.erase(key);
     std::vector<std::string> lines;
     ZqCCSVConverter::Create(kind.certKind)->convertCSVData(probe, {probe}, lines);
-    std::vector<std::string> fields;
+    std::map<DATA_KEY, int> columns;
     std::size_t start = 0;
-    for (std::size_t comma = lines.at(0).find(',');; comma = lines[0].find(',', start)) {
-        fields.push_back(lines[0].substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    int column = 1;
+    for (std::size_t comma = lines.at(0).find(',');; comma = lines[0].find(',', start), ++column) {
+        std::string field = lines[0].substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (field.size() > 1 && field[0] == 'K') columns[static_cast<DATA_KEY>(std::stoi(field.substr(1)))] = column;
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
+    return columns;
+}
+
+DataKeyMap certificateItems(const EncodedKind& kind, const std::vector<std::string>& record) {
     DataKeyMap items = kind.computed;
-    for (std::size_t i = 0; i < fields.size() && i < record.size(); ++i)
-        if (fields[i].size() > 1 && fields[i][0] == 'K')
-            items[static_cast<DATA_KEY>(std::stoi(fields[i].substr(1)))] = record[i];
+    for (const auto& [key, column] : itemColumns(kind))
+        if (column <= static_cast<int>(record.size())) items[key] = record[static_cast<std::size_t>(column - 1)];
     items[1] = record[0];
     return items;
+}
+
+const conv::FormTable& formOf(const EncodedKind& kind) {
+    for (const conv::FormTable* form : conv::AllForms())
+        if (form->formCode == std::string(kind.formCode) &&
+            form->fieldCount() == static_cast<int>(kind.record().size()) &&
+            (kind.call == Call::LoanBalance) == (form->family == conv::Family::Certificate))
+            return *form;
+    throw std::invalid_argument("no form for " + std::string(kind.name));
 }
 
 std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema) {

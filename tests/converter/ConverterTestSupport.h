@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "SampleRecords.h"
+#include "converter/FormTable.h"
 #include "converter/IBindStatusCallback.h"
 #include "utility/DataKeyMap.h"
 
@@ -96,6 +98,10 @@ inline void PrintTo(const EncodedKind& kind, std::ostream* out) { *out << kind.n
 // whose every item names its own key, takes the record's field; computed columns take their items;
 // item 1 is the record's form code.
 DataKeyMap certificateItems(const EncodedKind& kind, const std::vector<std::string>& record);
+// The column (1-based) that the kind's encoder writes each plain item into.
+std::map<DATA_KEY, int> itemColumns(const EncodedKind& kind);
+// The form the engine picks for the kind's records: by code and number of fields.
+const conv::FormTable& formOf(const EncodedKind& kind);
 
 // xmllint's verdict on the XML against the schema file; empty when valid, else its messages.
 std::string schemaProblems(const std::string& xml, const std::filesystem::path& schema);

@@ -36,16 +36,6 @@ const EncodedKind& kindNamed(const std::string& name) {
     throw std::invalid_argument("no kind " + name);
 }
 
-// The form the engine picks for the kind's records: by code and number of fields.
-const conv::FormTable& formOf(const EncodedKind& kind) {
-    for (const conv::FormTable* form : conv::AllForms())
-        if (form->formCode == std::string(kind.formCode) &&
-            form->fieldCount() == static_cast<int>(kind.record().size()) &&
-            (kind.call == Call::LoanBalance) == (form->family == conv::Family::Certificate))
-            return *form;
-    throw std::invalid_argument("no form for " + std::string(kind.name));
-}
-
 // The certificate as the screens commit it: its items through the kind's encoder, the lines
 // through the kind's component.
 Conversion commit(const EncodedKind& kind, std::vector<std::string> record,
@@ -117,6 +107,11 @@ const Fields kFiveLargestLines = {{142, k13Digits}, {145, k13Digits}, {148, k13D
                                   {151, k13Digits}, {155, k13Digits}, {187, "49999999999995"}};
 const Fields kFourLeastDeductions = {{207, kLeast13}, {209, kLeast13}, {211, kLeast13}, {213, kLeast13}};
 
+Fields operator+(Fields a, const Fields& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class ScreenLimits : public ::testing::TestWithParam<LimitCase> {
   protected:
     void TearDown() override { ResetErrorTraceState(); }
@@ -176,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"donation_deduction", 3, repeat(kKanji, 100), repeat(kKanji, 101), 94},
         LimitCase{"donation_deduction", 17, std::string(50, 'A'), std::string(51, 'A'), 114},
         LimitCase{"donation_deduction", 23, "9999999999999", "10000000000000", 211},
-        // Mutual aid: the amounts.
+        // National pension: the issuer and the issuing body of the main screen.
+        LimitCase{"national_pension", 224, repeat(kKanji, 100), repeat(kKanji, 101), 94},
+        LimitCase{"national_pension", 225, repeat(kKanji, 100), repeat(kKanji, 101), 94},
+        // Mutual aid: the issuer of the main screen, the amounts.
+        LimitCase{"mutual_aid", 53, repeat(kKanji, 100), repeat(kKanji, 101), 94},
         LimitCase{"mutual_aid", 11, k15Digits, k16Digits, 101},
         LimitCase{"mutual_aid", 21, k15Digits, k16Digits, 101},
         LimitCase{"mutual_aid", 24, k15Digits, k16Digits, 101},
@@ -199,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The rates at the largest gain: 15.315 % and 5 % plus 100 yen, computed exactly.
         LimitCase{"trade_report", 76, "1531500000099", "1531500000100", 166, kLargestGain},
         LimitCase{"trade_report", 77, "500000000099", "500000000100", 167, kLargestGain},
-        // ⑯ takes 15 digits whatever the transfers' difference, as the screen does: beyond any
-        // difference of 13-digit amounts, so it offsets the dividends (⑰) to nothing.
-        LimitCase{"trade_report", 186, k15Digits, k16Digits, 102, {{187, "0"}, {188, "99"}, {190, "1432"}}},
+        // ⑯ takes 15 digits; it carries the size of the loss, so as far as that reaches.
+        LimitCase{"trade_report", 186, "39999999999996", k16Digits, 102,
+                  kLargestLoss + Fields{{187, "0"}, {188, "99"}, {190, "1432"}}},
         // ⑱ paid below 0 makes ⑲ a refund of 14 digits.
         LimitCase{"trade_report", 188, kLeast13, "-" + k16Digits, 102, {{190, "10000000001530"}}},
         LimitCase{"trade_report", 142, k13Digits, k16Digits, 102, {{159, k13Digits}, {187, k13Digits}}},

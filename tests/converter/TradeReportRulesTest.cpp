@@ -124,9 +124,13 @@ const std::vector<RuleCase>& cases() {
         {"tax_rules_give_way_to_a_transfer_loss", Forms::Second,
          loss + Changes{{186, "100000"}, {187, "0"}, {188, "1631"}, {190, "-100"}}, ""},
         {"refund_that_does_not_add_up", Forms::Both, {{190, "1"}}, e(190, 184)},
-        // ⑯ is bound to no other figure, as on the screen: a gain does not bar it; ⑰ follows it.
-        {"transfer_loss_beside_a_gain", Forms::Both, {{186, "5"}, {187, "9995"}}, ""},
-        {"transfer_loss_not_taken_off_the_dividends", Forms::Both, {{186, "5"}}, e(187, 170)},
+        // ⑯ carries the size of the transfers' total difference ③, or is left empty.
+        {"transfer_loss_other_than_the_difference", Forms::Both, {{186, "5"}, {187, "9995"}}, e(186, 169)},
+        {"transfer_loss_of_the_size_of_a_gain", Forms::Both, {{186, "100000"}, {187, "0"}, {188, "0"}, {190, "1531"},
+         {189, "0"}, {191, "500"}}, ""},
+        {"transfer_loss_without_transfers", Forms::Both, noTransfers + Changes{{186, "5"}, {187, "9995"}},
+         e(186, 169)},
+        {"transfer_loss_of_0_without_transfers", Forms::Both, noTransfers + Changes{{186, "0"}}, ""},
         // (The first form's rate rule on ⑰ would object to such a ⑰ as well.)
         {"net_dividends_below_zero_stand_as_zero", Forms::Second,
          loss + Changes{{186, "100000"}, {187, "-90000"}, {188, "0"}, {190, "1531"}}, e(187, 170)},

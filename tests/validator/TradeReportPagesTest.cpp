@@ -194,7 +194,14 @@ void expectEveryAmountChecked(const std::vector<Amount>& amounts) {
                                         std::string("000123"), std::string(" \x81\x40")}) {
             Page page;
             DataKeyMap items{{amount.key, text}};
+            // ⑯ beside a total difference ③ of the same figure: a loss below 0 is no size of it.
+            if (loss) items[440] = text;
             ErrorInfo error;
+            if (loss && text == "-" + highest) {
+                EXPECT_FALSE(page.verify(items, error)) << text;
+                expectError(error, {614, "", 169, {}});
+                continue;
+            }
             EXPECT_TRUE(page.verify(items, error)) << text;
         }
         const std::pair<std::string, int> failures[] = {
@@ -244,6 +251,36 @@ TEST_F(TradeReportPagesTest, DividendAmountsOfTheSecondForm) {
     DataKeyMap totals;
     for (DATA_KEY key : {616, 617, 618, 673, 674, 681, 682, 662, 663}) totals[key] = "x";
     EXPECT_FALSE(run<ZqCDataValidatorSD00E075_3>(totals));
+}
+
+// ⑯ is the size of the transfers' total difference ③ (440), or nothing: on both forms, any other
+// figure is refused on ⑯ with message 169.
+TEST_F(TradeReportPagesTest, TheTransferLossIsTheSizeOfTheTotalDifference) {
+    struct Case {
+        const char* loss;
+        const char* difference;  // nullptr: no transfers
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", "-100000", true},          {"100000", "-100000", true}, {"100000", "100000", true},
+        {"0", nullptr, true},           {"0", "0", true},            {"99999", "-100000", false},
+        {"-100000", "-100000", false},  {"5", nullptr, false},       {"999999999999999", "-99", false},
+        {"20000000000000", "-20000000000000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.loss) + " / " + (c.difference ? c.difference : "none"));
+        DataKeyMap items{{614, c.loss}};
+        if (c.difference) items[440] = c.difference;
+        ErrorInfo first, second;
+        ZqCDataValidatorSD00E070_3 firstForm;
+        ZqCDataValidatorSD00E075_3 secondForm;
+        EXPECT_EQ(firstForm.verify(items, first), c.accepted);
+        EXPECT_EQ(secondForm.verify(items, second), c.accepted);
+        if (!c.accepted) {
+            expectError(first, {614, "", 169, {}});
+            expectError(second, {614, "", 169, {}});
+        }
+    }
 }
 
 TEST_F(TradeReportPagesTest, AnEarlierMessageIsKept) {

@@ -32,11 +32,19 @@ TEST_F(ZqCDataValidatorSD00E020Test, EachRuleReportsItsItem) {
         Expected expected;
     };
     const Case cases[] = {
-        {{}, {118, "", 9, {"証券番号"_mb}}},
+        // The year, and the premiums the kind names, are required: the filing service takes no
+        // certificate without them.
+        {{}, {133, "", 9, {"証明年"_mb}}},
+        {with(valid(), {{133, std::nullopt}}), {133, "", 9, {"証明年"_mb}}},
+        {with(valid(), {{135, ""}}), {135, "", 9, {"地震保険料"_mb}}},
+        {with(valid(), {{121, "2"}, {136, ""}, {138, "500"}}), {137, "", 9, {"旧長期損害保険料"_mb}}},
+        {with(valid(), {{121, "3"}, {137, "700"}, {138, "500"}, {135, ""}}), {135, "", 9, {"地震保険料"_mb}}},
+        {with(valid(), {{121, "3"}, {138, "500"}}), {137, "", 9, {"旧長期損害保険料"_mb}}},
+        {with(valid(), {{118, ""}}), {118, "", 9, {"証券番号"_mb}}},
         {with(valid(), {{133, "0000"}}), {133, "0000", 17, {"証明年"_mb}}},
         {with(valid(), {{133, "２０２４"_mb}}), {133, "２０２４"_mb, 19, {"証明年"_mb, "４"_mb}}},
         {with(valid(), {{133, "20245"}}), {133, "20245", 19, {"証明年"_mb, "４"_mb}}},
-        {with(valid(), {{133, "    "}}), {133, "    ", 19, {"証明年"_mb, "４"_mb}}},
+        {with(valid(), {{133, "    "}}), {133, "", 9, {"証明年"_mb}}},
         {with(valid(), {{118, repeat("a", 31)}}), {118, repeat("a", 31), 18, {"証券番号"_mb, "３０"_mb}}},
         {with(valid(), {{119, "123456"}}), {119, "123456", 18, {"証券番号-枝番号"_mb, "５"_mb}}},
         {with(valid(), {{119, "☆"_mb}}), {119, "☆"_mb, 15, {"証券番号-枝番号"_mb}}},
@@ -59,9 +67,9 @@ TEST_F(ZqCDataValidatorSD00E020Test, EachRuleReportsItsItem) {
         {with(valid(), {{136, ""}}), {136, "", 9, {"地震保険の控除対象保険料"_mb}}},
         {with(valid(), {{121, "2"}, {136, " "}}), {136, " ", 12, {"地震保険の控除対象保険料"_mb}}},
         {with(valid(), {{137, "x"}}), {137, "x", 12, {"旧長期損害保険料"_mb}}},
-        {with(valid(), {{121, "2"}, {136, ""}}), {138, "", 9, {"旧長期損害保険の控除対象保険料"_mb}}},
+        {with(valid(), {{121, "2"}, {136, ""}, {137, "700"}}), {138, "", 9, {"旧長期損害保険の控除対象保険料"_mb}}},
         {with(valid(), {{121, "3"}, {136, ""}}), {136, "", 9, {"地震保険の控除対象保険料"_mb}}},
-        {with(valid(), {{121, "3"}}), {138, "", 9, {"旧長期損害保険の控除対象保険料"_mb}}},
+        {with(valid(), {{121, "3"}, {137, "700"}}), {138, "", 9, {"旧長期損害保険の控除対象保険料"_mb}}},
         {with(valid(), {{140, repeat("漢"_mb, 501)}}), {140, repeat("漢"_mb, 501), 18, {"その他特記事項"_mb, "５００"_mb}}},
         {with(valid(), {{140, "℡"_mb}}), {140, "℡"_mb, 15, {"その他特記事項"_mb}}},
     };
@@ -75,11 +83,11 @@ TEST_F(ZqCDataValidatorSD00E020Test, EachRuleReportsItsItem) {
 
 TEST_F(ZqCDataValidatorSD00E020Test, ValidPages) {
     EXPECT_FALSE(run(valid()));
-    EXPECT_FALSE(run(with(valid(), {{133, std::nullopt}})));
     EXPECT_FALSE(run(with(valid(), {{119, "12345"}})));
     EXPECT_FALSE(run(with(valid(), {{119, "  "}})));
     EXPECT_FALSE(run(with(valid(), {{127, "999"}})));
-    EXPECT_FALSE(run(with(valid(), {{121, "2"}, {136, ""}, {138, "500"}})));
+    EXPECT_FALSE(run(with(valid(), {{121, "2"}, {135, ""}, {136, ""}, {137, "700"}, {138, "500"}})));
+    EXPECT_FALSE(run(with(valid(), {{121, "3"}, {137, "700"}, {138, "500"}})));
     EXPECT_FALSE(run(with(valid(), {{140, repeat("漢"_mb, 500)}})));
     // 128, 134 and 139 never fail.
     EXPECT_FALSE(run(with(valid(), {{128, "x"}, {134, "-1"}, {139, "★"_mb}})));

@@ -225,11 +225,17 @@ TEST_F(ZqCDataValidatorSD00E080Test, DefermentAndLoanAmount) {
         {with(loanPage(), {{726, "100"}}), {726, "", 17, {years}}},
         {with(loanPage(), {{727, " "}}), {727, "", 12, {months}}},
         {with(loanPage(), {{727, "100"}}), {727, "", 17, {months}}},
+        // 死亡時一括償還 有 needs its deferment: refused on the years, before their own checks.
+        {with(loanPage(), {{725, "0"}}), {726, "", 9, {"据置期間"_mb}}},
+        {with(loanPage(), {{725, "0"}, {726, std::nullopt}, {727, std::nullopt}}), {726, "", 9, {"据置期間"_mb}}},
+        {with(loanPage(), {{725, "0"}, {726, "1a"}}), {726, "", 12, {years}}},
         {with(loanPage(), {{728, "0"}}), {729, "", 9, {loan}}},
         {with(loanPage(), {{728, "0"}, {729, "-1"}}), {729, "", 17, {loan}}},
         {with(loanPage(), {{728, "0"}, {729, "1000000000000000"}}), {729, "", 17, {loan}}},
     });
     expectPasses({with(loanPage(), {{726, "99"}, {727, "0"}}), with(loanPage(), {{726, std::nullopt}}),
+                  with(loanPage(), {{725, "0"}, {726, "0"}}), with(loanPage(), {{725, "0"}, {727, "6"}}),
+                  with(loanPage(), {{725, "1"}, {726, ""}, {727, ""}}),
                   with(loanPage(), {{728, "0"}, {729, "0"}}), with(loanPage(), {{728, "1"}, {729, "abc"}})});
 }
 

@@ -282,6 +282,37 @@ TEST_F(ZqCE080ViewTest, TwoCertificatesOfANewContractorAreSignedIntoOneFile) {
     EXPECT_NE(csv.find("山田太郎"), std::string::npos) << csv;
 }
 
+// The filing service takes a lump-sum repayment at death (有) only with a deferment period: the page
+// is refused on the deferment with its message, and with months of deferment it commits.
+TEST_F(ZqCE080ViewTest, LumpSumRepaymentAtDeathWithoutDefermentIsRefusedOnTheDeferment) {
+    openNew();
+    ZqCE080View& v = screen();
+    activate();
+    typeCertificate("山田太郎", "30000000");
+    FormTesting::click(v, DEBTOR_NO);
+    FormTesting::click(v, LOAN_NO);
+    FormTesting::click(v, DEATH_YES);
+    FormTesting::click(v, COMPLETE);
+    auto boxes = boxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, message8(9, {"据置期間"}));
+    EXPECT_EQ(boxes[0].title, "Sorvanta - メッセージ表示：SD00C030");
+    EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{DEFER_YEARS});
+    EXPECT_TRUE(v.hasErrorMark(DEFER_YEARS));
+    EXPECT_TRUE(focusIs(DEFER_YEARS));
+    EXPECT_EQ(activeScreen(), 101);
+
+    type(v, DEFER_MONTHS, "6");
+    FormTesting::click(v, COMPLETE);
+    boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    ASSERT_EQ(activeScreen(), 154);
+    ASSERT_TRUE(ctrl().selectContractor(0));
+    const DataKeyMap page = stored(0);
+    EXPECT_EQ(page.at(725), "0");
+    EXPECT_EQ(page.at(727), "6");
+}
+
 TEST_F(ZqCE080ViewTest, RadioPairsSwitchTheirFieldsOnEmptyAndOff) {
     openNew();
     ZqCE080View& v = screen();

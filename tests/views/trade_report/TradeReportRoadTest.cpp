@@ -128,6 +128,79 @@ TEST_P(TradeReportRoadTest, ATwoPageReportIsTypedCorrectedAndSignedIntoOneFile) 
         EXPECT_NE(xml.find(value), std::string::npos) << value;
 }
 
+// ⑯ carries the transfers' loss over to the dividends: the filing service takes it only as the size
+// of the total difference ③. Any other ⑯ is refused on ⑯ itself, on the dividend page; ⑯ of the
+// size of the loss offsets the dividends to nothing and the report is signed.
+TEST_P(TradeReportRoadTest, ATransferLossOtherThanTheLossIsRefusedOnItsField) {
+    toInputScreen();
+    ZqCTradeReportView& v = screen();
+    const auto& i = ids();
+    type(v, i.address, "東京都千代田区１－１");
+    type(v, i.name, "山田太郎");
+    FormTesting::choose(v, i.birthEra, 3);  // 昭和
+    type(v, i.birthYear, "50");
+    type(v, i.birthMonth, "4");
+    type(v, i.birthDay, "1");
+    FormTesting::choose(v, i.openEra, 2);  // 平成
+    type(v, i.openYear, "12");
+    type(v, i.openMonth, "4");
+    type(v, i.openDay, "1");
+    FormTesting::click(v, i.withheld);
+    FormTesting::click(v, i.hokan);
+    FormTesting::click(v, i.haito);
+    typeAndLeave(i.incomeTax, "0");
+    typeAndLeave(i.residentTax, "0");
+    typeAndLeave(i.listed1, "400000");
+    typeAndLeave(i.listed2, "500000");
+    EXPECT_EQ(v.text(i.total3), "-100000");
+    typeTransfer(0, "株式", "サンプル工業", "400000", "3");
+
+    // The dividends of page 0, the income tax of page 1 and the resident tax of page 2: ④ and ⑱.
+    auto enter = [&](int pageIndex, DATA_KEY key, const char* text) {
+        v.Tabs(2).Select(pageIndex);
+        ZqCTabPage& page = Page(2, pageIndex);
+        type(page, FieldOf(page, key), text);
+        v.control(i.dividendTab)->setFocus(Qt::MouseFocusReason);
+    };
+    enter(0, 604, "10000");
+    enter(0, 614, "5");
+    enter(1, 620, "1531");
+    enter(1, 631, "0");
+    enter(2, 636, "500");
+    enter(2, 647, "0");
+    if (GetParam().kind == 23) {
+        // The second edition's deductions of the listed shares: none, inner and outer.
+        enter(4, 665, "0");
+        enter(4, 666, "0");
+    }
+    ZqCTabPage& dividends = Page(2, 0);
+    const int loss = FieldOf(dividends, 614);
+    v.Tabs(2).Select(1);
+    FormTesting::click(v, i.complete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::MessageBoxScript::shown().empty(); }, 2000));
+    QCoreApplication::processEvents();
+    auto boxes = boxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::string(GetParam().dividendTitles[0]) + "\n" + message8(169));
+    EXPECT_EQ(v.currentTab(i.dividendTab), 0);
+    EXPECT_EQ(dividends.ErrorControl(), loss);
+    EXPECT_TRUE(focusIs(dividends, loss));
+    EXPECT_EQ(activeScreen(), GetParam().screenId);
+
+    enter(0, 614, "100000");
+    FormTesting::click(v, i.complete);
+    QCoreApplication::processEvents();
+    boxes = boxesShown();
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+    ASSERT_EQ(activeScreen(), 154);
+    signAndSave(154, LIST_SIGN);
+    boxes = boxesShown();
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+    const auto files = deliveryFiles();
+    ASSERT_EQ(files.size(), 1u);
+    expectSignedAndValid(files, GetParam().root, GetParam().schema);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, TradeReportRoadTest, testing::ValuesIn(trade_screen_test::Editions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
