@@ -24,6 +24,7 @@
 #include "platform/Cp932.h"
 #include "platform/LineEditFilter.h"
 #include "platform/MultiLineEdit.h"
+#include "platform/NumberLineEdit.h"
 
 namespace platform {
 namespace {
@@ -320,10 +321,11 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         case ControlKind::Edit:
         case ControlKind::DigitsEdit:
         case ControlKind::PasswordEdit: {
-            auto* edit = made(static_cast<QLineEdit*>(nullptr));
-            const auto field = row.kind == ControlKind::DigitsEdit ? TextInputRules::Field::Digits
-                                                                   : TextInputRules::Field::SingleLine;
-            c.lineFilter = new LineEditFilter(edit, field);
+            // A digits edit filters what is typed itself and takes a paste whole or not at all.
+            QLineEdit* edit = row.kind == ControlKind::DigitsEdit
+                                  ? made(static_cast<NumberLineEdit*>(nullptr))
+                                  : made(static_cast<QLineEdit*>(nullptr));
+            c.lineFilter = new LineEditFilter(edit, TextInputRules::Field::SingleLine);
             c.lineFilter->setLimit(row.limit);
             if (row.kind == ControlKind::DigitsEdit)
                 edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);

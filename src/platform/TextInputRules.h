@@ -1,14 +1,14 @@
 #pragma once
 // What a user may put into an edit control: characters CP932 can hold, within the control's byte
-// limit and cut at a whole character; ASCII digits only in a digits field; a line break (CR LF, two
-// bytes) only in a multi-line field.
+// limit and cut at a whole character; a line break (CR LF, two bytes) only in a multi-line field.
+// What a number field lets be typed is the field's own (NumberLineEdit).
 #include <QString>
 
 namespace platform {
 
 class TextInputRules {
   public:
-    enum class Field { SingleLine, Digits, MultiLine };
+    enum class Field { SingleLine, MultiLine };
 
     // The part of `typed` the field takes when `budget` bytes are left (negative: no limit).
     static QString admit(const QString& typed, int budget, Field field);
