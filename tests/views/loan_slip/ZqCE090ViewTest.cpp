@@ -126,7 +126,7 @@ TEST_F(ZqCE090ViewTest, EachTaxYearLaysTheFormAndThePagesOutByItsEdition) {
         EXPECT_EQ(v.isShown(ADJUSTED_CAPTION), r.adjustedCaption);
         EXPECT_EQ(v.isShown(SPOUSE_HEADING), !r.withholdingHeading);
         EXPECT_EQ(v.isShown(WITHHOLDING_SPOUSE_HEADING), r.withholdingHeading);
-        EXPECT_EQ(text8(v, SPOUSE_AMOUNT_CAPTION), std::string(" ") + r.spouseAmount);
+        EXPECT_EQ(text8(v, SPOUSE_AMOUNT_CAPTION), r.spouseAmount);
         EXPECT_EQ(text8(v, SPOUSE_BLOCK_CAPTION), r.spouseBlock);
         for (int id : {WIDOW_GENERAL, WIDOW_SPECIAL, WIDOWER}) EXPECT_EQ(v.isShown(id), r.oldWidows) << id;
         for (int id : {WIDOW, SINGLE_PARENT}) EXPECT_EQ(v.isShown(id), r.newWidows) << id;
