@@ -34,9 +34,13 @@ void NumberLineEdit::setRefusalNotice(RefusalNotice notice) {
     refusalNotice() = std::move(notice);
 }
 
-NumberLineEdit::NumberLineEdit(QWidget* parent) : QLineEdit(parent) {
+NumberLineEdit::NumberLineEdit(QWidget* parent, Typing typing) : QLineEdit(parent), m_typing(typing) {
     // Like the edit it stands for, it takes no dropped text: every way in is typing or a paste.
     setAcceptDrops(false);
+}
+
+QWidget* NumberLineEdit::makeAnyText(QWidget* parent) {
+    return new NumberLineEdit(parent, Typing::AnyText);
 }
 
 void NumberLineEdit::pasteWhole(QClipboard::Mode mode) {
@@ -70,7 +74,7 @@ void NumberLineEdit::keyPressEvent(QKeyEvent* event) {
     }
     // Keys that type no character (Backspace, Delete, arrows, Return) go to the control as keys.
     const QString typed = event->text();
-    if (typed.isEmpty() || !typed.front().isPrint() || isReadOnly()) {
+    if (m_typing == Typing::AnyText || typed.isEmpty() || !typed.front().isPrint() || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -90,7 +94,7 @@ void NumberLineEdit::keyPressEvent(QKeyEvent* event) {
 // An input method's result is typed text too: each character passes the same filter.
 void NumberLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (committed.isEmpty() || isReadOnly()) {
+    if (m_typing == Typing::AnyText || committed.isEmpty() || isReadOnly()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

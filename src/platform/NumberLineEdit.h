@@ -1,6 +1,7 @@
 #pragma once
 // The one-line edit of number fields. What the user types is filtered character by character (ASCII
-// digits unless a subclass says otherwise); what the user pastes (Ctrl+V, Shift+Insert, the menu, the
+// digits unless a subclass says otherwise; an amount field that takes any text typed leaves typing to
+// the form's rules); what the user pastes (Ctrl+V, Shift+Insert, the menu, the
 // middle button) is not filtered: it goes in whole, in place of the selection, so that the field's
 // check judges exactly what was pasted, or, when it holds a character the program cannot keep in a
 // one-line field, it does not go in at all and the refusal notice is given. A paste is never turned
@@ -19,7 +20,10 @@ class NumberLineEdit : public QLineEdit {
     using RefusalNotice = std::function<void(QWidget* edit)>;
     static void setRefusalNotice(RefusalNotice notice);
 
-    explicit NumberLineEdit(QWidget* parent = nullptr);
+    enum class Typing { Digits, AnyText };
+    explicit NumberLineEdit(QWidget* parent = nullptr, Typing typing = Typing::Digits);
+    // The maker of a form's row for an amount field that takes any text typed (an Edit row).
+    static QWidget* makeAnyText(QWidget* parent);
 
     // Pastes the clipboard's (or the selection's) text as described above.
     void pasteWhole(QClipboard::Mode mode = QClipboard::Clipboard);
@@ -35,6 +39,9 @@ class NumberLineEdit : public QLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Typing m_typing;
 };
 
 }  // namespace platform
