@@ -1,11 +1,11 @@
 #pragma once
-// The one-line edit of number fields. What the user types is filtered character by character (ASCII
-// digits unless a subclass says otherwise; an amount field that takes any text typed leaves typing to
-// the form's rules); what the user pastes (Ctrl+V, Shift+Insert, the menu, the
-// middle button) is not filtered: it goes in whole, in place of the selection, so that the field's
-// check judges exactly what was pasted, or, when it holds a character the program cannot keep in a
-// one-line field, it does not go in at all and the refusal notice is given. A paste is never turned
-// into another number by dropping characters. Text set by the program passes untouched.
+// The one-line edit of number fields. What the user types is filtered character by character: ASCII
+// digits unless a subclass says otherwise, or, for an amount field that takes any text typed, by the
+// form's rules alone. What the user pastes (Ctrl+V, Shift+Insert, the menu, the middle button) is not
+// filtered: it goes in whole, in place of the selection, so that the field's check judges exactly what
+// was pasted, or, when it holds a character the program cannot keep in a one-line field, it does not
+// go in at all and the refusal notice is given. A paste is never turned into another number by
+// dropping characters. Text set by the program passes untouched.
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
