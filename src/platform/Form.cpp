@@ -28,6 +28,7 @@
 #include "platform/Folders.h"
 #include "platform/LineEditFilter.h"
 #include "platform/MultiLineEdit.h"
+#include "platform/NumberLineEdit.h"
 
 namespace platform {
 namespace {
@@ -420,10 +421,13 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         case ControlKind::DigitsEdit:
         case ControlKind::PathEdit:
         case ControlKind::PasswordEdit: {
-            auto* edit = made(static_cast<QLineEdit*>(nullptr));
-            const auto field = row.kind == ControlKind::DigitsEdit ? TextInputRules::Field::Digits
-                               : row.kind == ControlKind::Edit     ? TextInputRules::Field::SingleLine
-                                                                   : TextInputRules::Field::Whole;
+            // A digits edit filters what is typed itself and takes a paste whole or not at all.
+            QLineEdit* edit = row.kind == ControlKind::DigitsEdit
+                                  ? made(static_cast<NumberLineEdit*>(nullptr))
+                                  : made(static_cast<QLineEdit*>(nullptr));
+            const auto field = row.kind == ControlKind::Edit || row.kind == ControlKind::DigitsEdit
+                                   ? TextInputRules::Field::SingleLine
+                                   : TextInputRules::Field::Whole;
             c.lineFilter = new LineEditFilter(edit, field);
             c.lineFilter->setLimit(row.limit);
             if (row.kind == ControlKind::DigitsEdit)

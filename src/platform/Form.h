@@ -30,7 +30,7 @@ enum class ControlKind {
     Label,          // static text
     GroupBox,       // a heading that starts a group of controls
     Edit,           // one-line edit
-    DigitsEdit,     // one-line edit that takes ASCII digits only, input method off
+    DigitsEdit,     // number edit (NumberLineEdit): ASCII digits typed, a paste whole or refused; IME off
     PathEdit,       // one-line edit for a file or folder path: drops nothing typed (pathText)
     PasswordEdit,   // one-line edit that shows "*" and drops nothing typed (passwordText)
     MultiLineEdit,  // multi-line edit; its text holds CR LF between lines
@@ -59,7 +59,7 @@ enum ControlFlag : unsigned {
 
 // Makes the widget of a row when the kind's own widget will not do (an era combo box, a numeric
 // edit): it must derive from the widget class of the row's kind (QComboBox for DropDownList,
-// QLineEdit for the one-line edits).
+// NumberLineEdit for DigitsEdit, QLineEdit for the other one-line edits).
 using ControlMaker = std::function<QWidget*(QWidget* parent)>;
 
 struct ControlRow {

@@ -9,7 +9,6 @@ namespace {
 int costOf(const QString& ch, TextInputRules::Field field) {
     using Field = TextInputRules::Field;
     const char16_t first = ch.front().unicode();
-    if (field == Field::Digits) return first >= u'0' && first <= u'9' ? 1 : -1;
     if (first == u'\n') return field == Field::MultiLine ? 2 : -1;
     if (first < 0x20 || first == 0x7F) return -1;
     std::optional<std::string> bytes = Cp932::fromQString(ch);

@@ -21,6 +21,7 @@
 #include "platform/Cp932.h"
 #include "platform/Form.h"
 #include "platform/FormTesting.h"
+#include "platform/NumberLineEdit.h"
 
 namespace {
 
@@ -170,7 +171,6 @@ TEST_F(FormTest, CharactersAreCheckedAsTyped) {
         const char* expected;
         const char* why;
     } cases[] = {
-        {kCode, "12a3b４5", "1235", "digits-only takes ASCII digits"},
         {kName,
          "a\xF0\x9F\x98\x80"
          "b☃c",
@@ -186,7 +186,6 @@ TEST_F(FormTest, CharactersAreCheckedAsTyped) {
         FormTesting::paste(form, c.id, c.typed);
         EXPECT_EQ(form.text(c.id), c.expected) << c.why << " (pasted)";
     }
-    EXPECT_TRUE(form.control(kCode)->inputMethodHints() & Qt::ImhDigitsOnly);
     EXPECT_EQ(form.controlAs<QLineEdit>(kPass)->echoMode(), QLineEdit::Password);
 }
 
@@ -249,6 +248,50 @@ TEST(WholeFields, KeepWhatIsTypedOrPastedWholeAndTellWhetherItCanBeUsed) {
     QTest::keyClicks(form.control(kPath), "x");
     EXPECT_EQ(form.text(kPath), mb("/出力/あいう")) << "no room left for typing";
     EXPECT_FALSE(form.pathText(4711)) << "an id the form does not hold";
+}
+
+// A digits field filters what is typed; what is pasted goes in whole, within the byte limit, for the
+// field's check to judge, or not at all when it holds what the program cannot keep: a paste is never
+// made into another number by dropping characters.
+TEST_F(FormTest, ADigitsFieldFiltersTypingAndTakesAPasteWholeOrNotAtAll) {
+    FormTesting::commitText(form, kCode, "12a3b４5");
+    EXPECT_EQ(form.text(kCode), "1235") << "committed";
+    form.setText(kCode, "");
+    QTest::keyClicks(form.control(kCode), "-1e 5");
+    EXPECT_EQ(form.text(kCode), "15") << "typed";
+    EXPECT_TRUE(form.control(kCode)->inputMethodHints() & Qt::ImhDigitsOnly);
+
+    int refusals = 0;
+    platform::NumberLineEdit::setRefusalNotice([&](QWidget* edit) {
+        EXPECT_EQ(edit, form.control(kCode));
+        ++refusals;
+    });
+    struct Case {
+        const char* pasted;
+        std::string expected;
+        bool refused;
+    } cases[] = {
+        {"-500", "-500", false},
+        {"1e5", "1e5", false},
+        {"１２３", mb("１２３"), false},
+        {"－５００", mb("－５０"), false},  // cut at the six bytes like any paste
+        {" 12 34", " 12 34", false},
+        {"12\xF0\x9F\x98\x80"
+         "3",
+         "7", true},
+        {"1\t2", "7", true},
+        {"12\n34", "7", true},
+        {"123456\r\n", "123456", false},  // the line end a copied cell brings is no part of it
+    };
+    for (const Case& c : cases) {
+        form.setText(kCode, "7");
+        form.controlAs<QLineEdit>(kCode)->selectAll();
+        refusals = 0;
+        FormTesting::paste(form, kCode, c.pasted);
+        EXPECT_EQ(form.text(kCode), c.expected) << c.pasted;
+        EXPECT_EQ(refusals, c.refused ? 1 : 0) << c.pasted;
+    }
+    platform::NumberLineEdit::setRefusalNotice(nullptr);
 }
 
 TEST_F(FormTest, NothingIsPastedIntoReadOnlyOrDisabledFields) {

@@ -6,6 +6,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberLineEdit.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
 #include "views/shell/ErrorBox.h"
@@ -109,7 +110,8 @@ const std::vector<platform::ControlRow>& controlTable() {
             if (row.heading) r.push_back({0, ControlKind::GroupBox, row.heading});
             if (row.block) r.push_back({0, ControlKind::Label, row.block, 0, Bold});
             r.push_back({0, ControlKind::Label, row.label, 0, 0, kLabelWidth});
-            r.push_back({row.id, ControlKind::Edit, "", row.max, SameLine | RightAlign, kAmountWidth});
+            r.push_back({row.id, ControlKind::Edit, "", row.max, SameLine | RightAlign, kAmountWidth,
+                         platform::NumberLineEdit::makeAnyText});
             r.push_back({0, ControlKind::Label, "円", 0, SameLine});
         }
         r.push_back({IDC_CLOSE, ControlKind::Button, "閉じる"});

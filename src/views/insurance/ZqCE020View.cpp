@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Cp932.h"
+#include "platform/NumberLineEdit.h"
 #include "views/shell/ErrorBox.h"
 
 namespace {
@@ -82,6 +83,8 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::RightAlign;
     using platform::SameLine;
     using platform::WantReturn;
+    // The amounts take any text typed, but a paste whole or not at all.
+    const platform::ControlMaker amount = platform::NumberLineEdit::makeAnyText;
     static const std::vector<platform::ControlRow> rows = {
         {0, ControlKind::Label, "電子的控除証明書等の内容を入力してください。"},
         {IDC_PAGE_LABEL_TOP, ControlKind::Label, "ページ：", 0, SameLine},
@@ -132,17 +135,17 @@ const std::vector<platform::ControlRow>& controlTable() {
         {IDC_PAYMENT, ControlKind::DropDownList, "", 0, SameLine, 200},
         {0, ControlKind::GroupBox, "地震保険"},
         {0, ControlKind::Label, " 地震保険料", 0, 0, kLabelWidth},
-        {IDC_QUAKE_PREMIUM, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth},
+        {IDC_QUAKE_PREMIUM, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth, amount},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::Label, " 控除対象保険料", 0, 0, kLabelWidth},
-        {IDC_QUAKE_DEDUCTIBLE, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth},
+        {IDC_QUAKE_DEDUCTIBLE, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth, amount},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::GroupBox, "旧長期損害保険"},
         {0, ControlKind::Label, " 旧長期損害保険料", 0, 0, kLabelWidth},
-        {IDC_OLD_PREMIUM, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth},
+        {IDC_OLD_PREMIUM, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth, amount},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::Label, " 控除対象保険料", 0, 0, kLabelWidth},
-        {IDC_OLD_DEDUCTIBLE, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth},
+        {IDC_OLD_DEDUCTIBLE, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth, amount},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::Label, " 適用条文", 0, 0, kLabelWidth},
         {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 0, SameLine | ReadOnly | NoTabStop},

@@ -1,5 +1,6 @@
 #include "views/loan_slip/ZqCE090View.h"
 
+#include <QLabel>
 #include <charconv>
 #include <cstring>
 
@@ -175,7 +176,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {IDC_SPOUSE, ControlKind::CheckBox, "有", 0, SameLine},
         {IDC_SPOUSE_DEPENDENT, ControlKind::CheckBox, "従有", 0, SameLine},
         {IDC_SPOUSE_OLD, ControlKind::CheckBox, "老人", 0, SameLine},
-        {IDC_SPOUSE_AMOUNT_CAPTION, ControlKind::Label, " 配偶者（特別）控除の額", 0, 0, kLabelWidth},
+        {IDC_SPOUSE_AMOUNT_CAPTION, ControlKind::Label, "配偶者（特別）控除の額", 0, 0, kLabelWidth},
         {IDC_SPOUSE_AMOUNT, ControlKind::DigitsEdit, "", 13, SameLine | RightAlign, kAmountWidth},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::Label, " 控除対象扶養親族の数（配偶者を除く。）"},
@@ -437,6 +438,9 @@ ZqCE090View::ZqCE090View()
         tabs->page->SetOwner(this, control(tabs->tabBar));
     }
     ShowAmountsTabPage(0);
+    // The edition's caption is the form's text exactly; it stands indented like the captions around it.
+    auto* spouseAmount = controlAs<QLabel>(IDC_SPOUSE_AMOUNT_CAPTION);
+    spouseAmount->setIndent(spouseAmount->fontMetrics().horizontalAdvance(u' '));
 
     const char* file = setup().className;
     onTabChange(
@@ -498,7 +502,7 @@ void ZqCE090View::LayoutForTaxYear() {
     setShown(IDC_ADJUSTED_CAPTION, edition.adjustedIncomeCaption);
     setShown(IDC_SPOUSE_HEADING, !edition.withholdingSpouse);
     setShown(IDC_WITHHOLDING_SPOUSE_HEADING, edition.withholdingSpouse);
-    setCaption(IDC_SPOUSE_AMOUNT_CAPTION, (std::string(" ") + edition.spouseAmount).c_str());
+    setCaption(IDC_SPOUSE_AMOUNT_CAPTION, edition.spouseAmount);
     setCaption(IDC_SPOUSE_BLOCK_CAPTION, edition.spouseBlock);
     for (int id : {IDC_WIDOW_GENERAL, IDC_WIDOW_SPECIAL, IDC_WIDOWER}) setShown(id, edition.oldWidowBoxes);
     for (int id : {IDC_WIDOW, IDC_SINGLE_PARENT}) setShown(id, edition.newWidowBoxes);

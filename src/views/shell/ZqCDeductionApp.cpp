@@ -16,6 +16,7 @@
 #include "views/shell/CMainFrame.h"
 #include "views/shell/HandlerGuard.h"
 #include "views/shell/ZqCA020Dlg.h"
+#include "views/shell/ZqCNumericEdit.h"
 #include "views/shell/ZqCScreenTable.h"
 #include "views/shell/ZqCView.h"
 #include "views/shell/ZqCViewController.h"
@@ -74,6 +75,7 @@ int ZqCDeductionApp::Run(const std::function<int()>& eventLoop) {
 
 bool ZqCDeductionApp::InitInstance() {
     InstallHandlerGuard();
+    InstallNumberPasteNotice();
     ResetErrorTrace();
     EnableErrorLog();
 

@@ -1,24 +1,22 @@
 #include "views/shell/ZqCNumericEdit.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMouseEvent>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/Cp932.h"
+#include "utility/ZqCMsgDic.h"
+#include "views/shell/ErrorBox.h"
 
-ZqCNumericEdit::ZqCNumericEdit(QWidget* parent) : QLineEdit(parent) {
-    // Like the edit it stands for, it takes no dropped text: every way in goes through the limit.
-    setAcceptDrops(false);
-}
+namespace {
+
+// "半角数字以外が使用されています。半角数字を使用してください。"
+constexpr int kNotHalfWidthDigits = 92;
+
+}  // namespace
+
+ZqCNumericEdit::ZqCNumericEdit(QWidget* parent) : NumberLineEdit(parent) {}
 
 void ZqCNumericEdit::SetLimit(int textLimit, bool allowMinus) {
     m_AllowMinus = allowMinus;
@@ -51,52 +49,16 @@ void ZqCNumericEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Keys that type no character (Backspace, Delete, arrows, Return) go to the control as keys.
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint() && !isReadOnly() &&
-        !(OnChar(typed.at(0).unicode()) && fits(1))) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    NumberLineEdit::keyPressEvent(event);
 }
 
-// An input method's result is typed text too: each character passes the same filter.
-void ZqCNumericEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (committed.isEmpty() || isReadOnly()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&composing);
-    for (QChar ch : committed) {
-        if (OnChar(ch.unicode()) && fits(1)) insert(QString(ch));
-    }
-    event->accept();
+bool ZqCNumericEdit::takesTyped(QChar ch) const {
+    return OnChar(ch.unicode()) && fits(1);
 }
 
-void ZqCNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    // The menu's Paste entry is known by the shortcut shown after its caption, whatever the language.
-    const QString pasteKey = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-        if (!action->text().endsWith(pasteKey)) continue;
-        disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-void ZqCNumericEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        pasteWithinLimit(true);
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
+qsizetype ZqCNumericEdit::pasteRoom() const {
+    if (m_TextLimit <= 0) return -1;
+    return std::max<qsizetype>(m_TextLimit - (text().size() - selectedText().size()), 0);
 }
 
 bool ZqCNumericEdit::PreTranslateMessage(const QKeyEvent* event) {
@@ -109,7 +71,7 @@ bool ZqCNumericEdit::PreTranslateMessage(const QKeyEvent* event) {
             copy();
             return true;
         case Qt::Key_V:
-            pasteWithinLimit();
+            pasteWhole();
             return true;
         case Qt::Key_X:
             if (!isReadOnly()) cut();
@@ -131,16 +93,12 @@ bool ZqCNumericEdit::fits(qsizetype inserted) const {
     return m_TextLimit <= 0 || text().size() - selectedText().size() + inserted <= m_TextLimit;
 }
 
-// Pastes as much of the clipboard's text as the limit leaves room for, unfiltered.
-void ZqCNumericEdit::pasteWithinLimit(bool fromSelection) {
-    if (isReadOnly()) return;
-    QString pasted =
-        QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
-    if (m_TextLimit > 0) {
-        const qsizetype room = m_TextLimit - (text().size() - selectedText().size());
-        pasted.truncate(std::max<qsizetype>(room, 0));
-    }
-    if (!pasted.isEmpty()) insert(pasted);
+void InstallNumberPasteNotice() {
+    platform::NumberLineEdit::setRefusalNotice([](QWidget* edit) {
+        ErrorInfo error;
+        ZqCMsgDic::SetErrorInfo(0, std::string(), kNotHalfWidthDigits, {}, error);
+        ShowErrorRecord(edit->window(), error);
+    });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/FormTesting.h"
 #include "views/insurance/CZqCE011Dlg.h"
 #include "views/insurance/ZqCE010View.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -320,6 +321,35 @@ TEST_F(ZqCE010ViewTest, APremiumErrorNamesThePremiumEntryAndMovesNeitherFocusNor
     EXPECT_EQ(boxes[0].text, message8(40));
     EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{YEAR});
     EXPECT_EQ(activeScreen(), 149);
+}
+
+TEST_F(ZqCE010ViewTest, APastedYearThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    startScreenInput(input_test::KIND_LIFE, input_test::UNIT_CONTRACTOR);
+    FormTesting::click(view(154), input_test::kCreationListFirstEdit);
+    ASSERT_EQ(activeScreen(), 149);
+    ZqCE010View& v = screen();
+    typeCertificate("AB-0001");
+    premiumEntry(enterPremiums("118000"));
+    ASSERT_TRUE(boxesShown().empty());
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(v.ItemTable()), [&] { FormTesting::click(v, ADD); }, tried);
+    EXPECT_GT(tried, 0);
+    // The year takes four characters: longer pastes are cut there, as every paste is.
+    const std::string fourDigits = message8(19, {"証明年", "４"});
+    pasted_numbers::ExpectEveryNonNumberRefused({&v,
+                                                 YEAR,
+                                                 "2024",
+                                                 [&] { FormTesting::click(v, ADD); },
+                                                 {{"-500", fourDigits},
+                                                  {"1e5", fourDigits},
+                                                  {"１２３４５", fourDigits},
+                                                  {"－５００", fourDigits},
+                                                  {" 12 34", fourDigits}}});
+    EXPECT_EQ(v.GetPage(), 2);
+    DataKeyMap record;
+    ASSERT_TRUE(ctrl().getDeduclListData(0, record));
+    EXPECT_EQ(record[71], "2024");
 }
 
 TEST_F(ZqCE010ViewTest, RendersTheScreen) {

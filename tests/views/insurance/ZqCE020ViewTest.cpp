@@ -9,6 +9,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "views/insurance/ZqCE020View.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -416,6 +417,35 @@ TEST_F(ZqCE020ViewTest, NameFieldsTakeNoLineBreaksWhileTheRemarksDo) {
     v.setFocusTo(REMARKS);
     FormTesting::key(v, Qt::Key_Return);
     EXPECT_NE(v.text(REMARKS).find('\n'), std::string::npos);
+}
+
+// The premiums take any text typed, as the form wants; a paste still goes in whole or not at all.
+TEST_F(ZqCE020ViewTest, APastedPremiumThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    openStored(1, 0);
+    ZqCE020View& v = screen();
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(v.ItemTable()), [&] { FormTesting::click(v, ADD); }, tried);
+    EXPECT_GT(tried, 4);
+    // A premium takes a sign: "-500" is the number it says (below); the rest is no number.
+    const std::string premium = message8(12, {"地震保険料"});
+    pasted_numbers::ExpectEveryNonNumberRefused(
+        {&v,
+         QUAKE_PREMIUM,
+         "30000",
+         [&] { FormTesting::click(v, ADD); },
+         {{"1e5", premium}, {"１２３４５", premium}, {"－５００", premium}, {" 12 34", premium}}});
+    EXPECT_EQ(v.GetPage(), 2);
+    DataKeyMap record;
+    ASSERT_TRUE(ctrl().getDeduclListData(0, record));
+    EXPECT_EQ(record[135], "30000");
+
+    typeCertificate("EQ-2");
+    pasted_numbers::PasteOver(v, QUAKE_PREMIUM, "-500");
+    FormTesting::click(v, ADD);
+    EXPECT_TRUE(boxesShown().empty());
+    ASSERT_TRUE(ctrl().getDeduclListData(1, record));
+    EXPECT_EQ(record[135], "-500");
 }
 
 TEST_F(ZqCE020ViewTest, RendersTheScreen) {

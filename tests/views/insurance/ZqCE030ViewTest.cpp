@@ -10,6 +10,7 @@
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
 #include "views/insurance/ZqCE030View.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -321,6 +322,32 @@ TEST_F(ZqCE030ViewTest, FieldsSetTheirInputModeWhenTheyTakeTheFocus) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return v.focusedId() == id; }, 2000));
         EXPECT_EQ(platform::InputModes::inputScope(v.control(id)), scope) << id;
     }
+}
+
+TEST_F(ZqCE030ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    platform::Form& main = view(141);
+    for (int id : {int(KIND_RECEIPT), int(METHOD_SCREEN), int(input_test::UNIT_EACH), int(NEXT)})
+        FormTesting::click(main, id);
+    ASSERT_EQ(activeScreen(), 151);
+    ZqCE030View& v = screen();
+    typeReceipt("R0001", "");
+    type(v, AMOUNT, "12345");
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(v.ItemTable()), [&] { FormTesting::click(v, ADD); }, tried);
+    EXPECT_GT(tried, 0);
+    // The amount's check reads it as a number in its range: whatever is no such number is out of range.
+    const std::string range = message8(17, {"寄附金額"});
+    pasted_numbers::ExpectEveryNonNumberRefused(
+        {&v,
+         AMOUNT,
+         "12345",
+         [&] { FormTesting::click(v, ADD); },
+         {{"-500", range}, {"1e5", range}, {"１２３４５", range}, {"－５００", range}, {" 12 34", range}}});
+    EXPECT_EQ(v.GetPage(), 2);
+    DataKeyMap record;
+    ASSERT_TRUE(ctrl().getDeduclListData(0, record));
+    EXPECT_EQ(record[146], "12345");
 }
 
 TEST_F(ZqCE030ViewTest, RendersTheScreen) {

@@ -12,6 +12,7 @@
 #include "platform/InputModes.h"
 #include "views/insurance/InputScreenTestSupport.h"
 #include "views/loan_slip/ZqCE080View.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -578,6 +579,25 @@ TEST_F(ZqCE080ViewTest, AFailedCheckMarksAndFocusesItsField) {
         EXPECT_FALSE(v.hasErrorMark(c.marked));
         EXPECT_TRUE(v.ErrorHighlight().empty());
     }
+}
+
+TEST_F(ZqCE080ViewTest, APastedBalanceThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    openStored(2);
+    vc().SwitchView(101, 154, 0);
+    ZqCE080View& v = screen();
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(v.ItemTable()), [&] { FormTesting::click(v, NEXT_TOP); }, tried);
+    EXPECT_GT(tried, 0);
+    const std::string range = message8(17, {"住宅借入金等の金額－年末残高"});
+    pasted_numbers::ExpectEveryNonNumberRefused(
+        {&v,
+         BALANCE,
+         "2500000",
+         [&] { FormTesting::click(v, NEXT_TOP); },
+         {{"-500", range}, {"1e5", range}, {"１２３４５", range}, {"－５００", range}, {" 12 34", range}}});
+    EXPECT_EQ(v.GetPage(), 2);
+    EXPECT_EQ(stored(0)[704], "2500000");
 }
 
 TEST_F(ZqCE080ViewTest, DeletingShowsTheCertificateThatTookThePlaceOrAFreshOne) {

@@ -16,6 +16,8 @@
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
+#include "views/shell/PastedNumbers.h"
+#include "views/shell/ZqCTabPage.h"
 #include "views/shell/ZqCViewController.h"
 
 namespace {
@@ -124,7 +126,7 @@ TEST_F(ZqCE090ViewTest, EachTaxYearLaysTheFormAndThePagesOutByItsEdition) {
         EXPECT_EQ(v.isShown(ADJUSTED_CAPTION), r.adjustedCaption);
         EXPECT_EQ(v.isShown(SPOUSE_HEADING), !r.withholdingHeading);
         EXPECT_EQ(v.isShown(WITHHOLDING_SPOUSE_HEADING), r.withholdingHeading);
-        EXPECT_EQ(text8(v, SPOUSE_AMOUNT_CAPTION), std::string(" ") + r.spouseAmount);
+        EXPECT_EQ(text8(v, SPOUSE_AMOUNT_CAPTION), r.spouseAmount);
         EXPECT_EQ(text8(v, SPOUSE_BLOCK_CAPTION), r.spouseBlock);
         for (int id : {WIDOW_GENERAL, WIDOW_SPECIAL, WIDOWER}) EXPECT_EQ(v.isShown(id), r.oldWidows) << id;
         for (int id : {WIDOW, SINGLE_PARENT}) EXPECT_EQ(v.isShown(id), r.newWidows) << id;
@@ -556,6 +558,50 @@ TEST_F(ZqCE090ViewTest, AFailedCheckIsShownWhereItsItemStands) {
             chooseTab(c.tabBar, c.column);
             EXPECT_TRUE(page.hasErrorMark(c.marked));
             EXPECT_TRUE(focusIs(v, c.tabBar));
+        }
+    }
+}
+
+TEST_F(ZqCE090ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    const struct {
+        std::function<platform::Form&(ZqCE090View&)> form;
+        int id;
+        const char* label;
+    } fields[] = {
+        {[](ZqCE090View& v) -> platform::Form& { return v; }, PAID, "支払内容　支払金額"},
+        {[](ZqCE090View& v) -> platform::Form& { return v.AmountsPage(); }, SOCIAL,
+         "各種金額・控除額　社会保険料等の金額"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.label);
+        vc().ResetViews();
+        open("5", "6");
+        ZqCE090View& v = screen();
+        typeRecipient("給与太郎");
+        platform::Form& form = f.form(v);
+        std::vector<int> ids = pasted_numbers::EditsOf(v.ItemTable());
+        if (&form != &v) {
+            ids.clear();
+            for (const ZqCTabPage::PageItem& item : v.AmountsPage().Items()) ids.push_back(item.control);
+        }
+        int tried = 0;
+        pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+            form, ids, [&] { FormTesting::click(v, COMPLETE); }, tried);
+        EXPECT_GT(tried, 0);
+        const std::string digits = message8(12, {f.label});
+        pasted_numbers::ExpectEveryNonNumberRefused({&form,
+                                                     f.id,
+                                                     "4800000",
+                                                     [&] { FormTesting::click(v, COMPLETE); },
+                                                     {{"-500", digits},
+                                                      {"1e5", digits},
+                                                      {"１２３４５", digits},
+                                                      {"－５００", digits},
+                                                      {" 12 34", digits}}});
+        EXPECT_NE(activeScreen(), ZqCE090View::kScreenId);
+        ASSERT_EQ(ctrl().getDeduclListCount(), 1);
+        if (f.id == PAID) {
+            EXPECT_EQ(stored(0)[763], "4800000");
         }
     }
 }

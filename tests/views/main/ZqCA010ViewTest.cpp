@@ -11,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
 #include "views/main/ZqCA010View.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCEraComboBox.h"
 #include "views/shell/ZqCViewController.h"
@@ -226,6 +227,24 @@ TEST_F(ZqCA010ViewTest, NextStoresTheCommonItemsAndOpensTheInputScreenOfTheKind)
         DataKeyMap cleared;
         ctrl().getCommonData(cleared);
         EXPECT_TRUE(cleared.empty() || cleared[1].empty());
+    }
+}
+
+TEST_F(ZqCA010ViewTest, ALetterPastedIntoAnyNumberFieldIsRefusedByTheCheckOnThatField) {
+    for (int kind : {LIFE, DONATION}) {
+        SCOPED_TRACE(kind);
+        ZqCA010View& view = mainView();
+        choose(kind, SCREEN);
+        FormTesting::click(view, UNIT_CONTRACTOR);
+        typeIssuer(view, kind);
+        const std::vector<int> numbers = {CORP1, 1003, 1020,     1021,      YEAR,
+                                          MONTH, DAY,  ERA_YEAR, ERA_MONTH, ERA_DAY};
+        int tried = 0;
+        pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+            view, numbers, [&] { FormTesting::click(view, NEXT); }, tried);
+        EXPECT_GT(tried, 0);
+        EXPECT_EQ(activeScreen(), 141);
+        backToMain();
     }
 }
 

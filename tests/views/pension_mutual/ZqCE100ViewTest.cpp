@@ -20,6 +20,7 @@
 #include "views/pension_mutual/ZqCE102_Dlg.h"
 #include "views/pension_mutual/ZqCE102_TABDlg.h"
 #include "views/shell/ErrorBox.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/SignAndSaveTestSupport.h"
 #include "views/shell/ZqCViewController.h"
 
@@ -403,6 +404,46 @@ TEST_F(ZqCE100ViewTest, YearlyDialogStoresOnlyItsItemsAndAsksBeforeClosing) {
         EXPECT_EQ(result, answer == platform::IDYES ? 0 : 7);
         EXPECT_NE(stored().at(892), "5");
     }
+}
+
+TEST_F(ZqCE100ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    openWithCommon();
+    platform::Form& v = screen();
+    typeValidPage(v);
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(static_cast<ZqCE100View&>(v).ItemTable()),
+        [&] { FormTesting::click(v, ADD); }, tried);
+    EXPECT_GT(tried, 0);
+    const std::string digits = message8(12, {"納付済額"});
+    pasted_numbers::ExpectEveryNonNumberRefused({&v,
+                                                 PAID,
+                                                 "203760",
+                                                 [&] { FormTesting::click(v, ADD); },
+                                                 {{"-500", digits},
+                                                  {"1e5", digits},
+                                                  {"１２３４５", digits},
+                                                  {"－５００", digits},
+                                                  {" 12 34", digits}}});
+    EXPECT_EQ(stored(0).at(883), "203760");
+
+    // The yearly dialog's amounts likewise.
+    const std::string certified = message8(12, {"証明額"});
+    const int result = runDialog<ZqCE101_Dlg>(screen(), [&](ZqCE101_Dlg& d) {
+        FormTesting::choose(d, Y_ERA1, 1);
+        type(d, Y_YEAR1, "2");
+        pasted_numbers::ExpectEveryNonNumberRefused({&d,
+                                                     Y_CERTIFIED1,
+                                                     "100",
+                                                     [&] { FormTesting::click(d, Y_COMPLETE); },
+                                                     {{"-500", certified},
+                                                      {"1e5", certified},
+                                                      {"１２３４５", certified},
+                                                      {"－５００", certified},
+                                                      {" 12 34", certified}}});
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(stored(0).at(895), "100");
 }
 
 TEST_F(ZqCE100ViewTest, PaymentErrorSelectsItsTabAndMarksItsControlWhileThatTabIsShown) {

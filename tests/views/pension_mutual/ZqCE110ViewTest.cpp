@@ -13,6 +13,7 @@
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCE110View.h"
 #include "views/shell/ErrorBox.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/SignAndSaveTestSupport.h"
 #include "views/shell/ZqCViewController.h"
 
@@ -188,6 +189,28 @@ TEST_F(ZqCE110ViewTest, SmallEnterpriseMutualAidFromTheMainScreenToASignedFile) 
 
 TEST_F(ZqCE110ViewTest, IndividualPensionWithItsMonthlyBreakdownToASignedFile) {
     runEndToEnd(MAIN_IDECO);
+}
+
+TEST_F(ZqCE110ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    startFromMain(MAIN_SMALL_ENTERPRISE);
+    platform::Form& v = screen();
+    typeValidPage();
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(static_cast<ZqCE110View&>(v).ItemTable()),
+        [&] { FormTesting::click(v, ADD); }, tried);
+    EXPECT_GT(tried, 0);
+    const std::string digits = message8(12, {"払込済額"});
+    pasted_numbers::ExpectEveryNonNumberRefused({&v,
+                                                 PAID,
+                                                 "120000",
+                                                 [&] { FormTesting::click(v, ADD); },
+                                                 {{"-500", digits},
+                                                  {"1e5", digits},
+                                                  {"１２３４５", digits},
+                                                  {"－５００", digits},
+                                                  {" 12 34", digits}}});
+    EXPECT_EQ(stored(0).at(1096), "120000");
 }
 
 TEST_F(ZqCE110ViewTest, PremiumKindNamesTheIdentifierAndOpensOneSection) {

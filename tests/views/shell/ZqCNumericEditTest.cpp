@@ -169,6 +169,49 @@ TEST(ZqCNumericEdit, TheContextMenusPasteKeepsTheLimit) {
     EXPECT_EQ(utf8Of(edit), "a9");
 }
 
+// A paste is not filtered: it goes in whole at the selection, for the page's check to judge, or, when
+// it holds what the program cannot keep, not at all, with the refusal notice. It never becomes another
+// number by losing characters.
+TEST(ZqCNumericEdit, APasteGoesInWholeOrIsRefusedWhole) {
+    int refusals = 0;
+    platform::NumberLineEdit::setRefusalNotice([&](QWidget*) { ++refusals; });
+    struct Case {
+        const char* pasted;
+        const char* expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"-500", "1-5002", false},
+        {"1e5", "11e52", false},
+        {"１２３４５", "1１２３４５2", false},
+        {"－５００", "1－５００2", false},
+        {" 12 34", "1 12 342", false},
+        {"12\xF0\x9F\x98\x80"
+         "3",
+         "12", true},
+        {"\xE2\x80\x8B"
+         "5",
+         "12", true},  // a zero-width space
+        {"9\r\n", "192", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        ZqCNumericEdit edit;
+        edit.SetLimit(13, false);
+        place(edit, "12", 1, 0);
+        refusals = 0;
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(utf8Of(edit), c.expected);
+        EXPECT_EQ(refusals, c.refused ? 1 : 0);
+        // Typing keeps its filter whatever was pasted.
+        edit.setText("");
+        QTest::keyClicks(&edit, "1a-");
+        EXPECT_EQ(utf8Of(edit), "1");
+    }
+    platform::NumberLineEdit::setRefusalNotice(nullptr);
+}
+
 // An input method's result is typed text: full-width digits and kana are not digits.
 TEST(ZqCNumericEdit, CommittedInputIsFilteredLikeTyping) {
     ZqCNumericEdit edit;

@@ -16,6 +16,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/Messages.h"
+#include "views/shell/PastedNumbers.h"
 #include "views/shell/SignAndSaveTestSupport.h"
 #include "views/shell/ZqCTabPage.h"
 #include "views/shell/ZqCViewController.h"
@@ -392,6 +393,33 @@ TEST_P(TradeReportScreenTest, AFailedCheckIsShownOnTheScreensRowOrOnItsTabPage) 
         boxesShown();
         ASSERT_EQ(activeScreen(), 154);
     }
+}
+
+TEST_P(TradeReportScreenTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
+    const Ids& i = ids();
+    open({report()});
+    ZqCTradeReportView& v = screen();
+    int tried = 0;
+    pasted_numbers::ExpectEveryNumberFieldRefusesALetter(
+        v, pasted_numbers::EditsOf(v.ItemTable()), [&] { FormTesting::click(v, i.complete); }, tried);
+    EXPECT_GT(tried, 0);
+    // The amounts take a sign: "-500" is the number it says (below); the rest is no number.
+    const std::string digits = message8(12, {"源泉徴収税額（所得税）"});
+    pasted_numbers::ExpectEveryNonNumberRefused(
+        {&v,
+         i.incomeTax,
+         "1200",
+         [&] { FormTesting::click(v, i.complete); },
+         {{"1e5", digits}, {"１２３４５", digits}, {"－５００", digits}, {" 12 34", digits}}});
+    EXPECT_EQ(activeScreen(), 154);
+    EXPECT_EQ(stored(0).at(441), "1200");
+
+    vc().SwitchView(GetParam().screenId, 154, 0);
+    ASSERT_EQ(activeScreen(), GetParam().screenId);
+    pasted_numbers::PasteOver(v, i.incomeTax, "-500");
+    FormTesting::click(v, i.complete);
+    EXPECT_TRUE(boxesShown().empty());
+    EXPECT_EQ(stored(0).at(441), "-500");
 }
 
 TEST_P(TradeReportScreenTest, TheSecondPageIsAgreedToFirstAndThenSharesPageOnesItems) {
