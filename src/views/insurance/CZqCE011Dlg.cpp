@@ -9,7 +9,7 @@
 #include "platform/NumberLineEdit.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ErrorBox.h"
+#include "views/framework/ErrorBox.h"
 
 namespace {
 

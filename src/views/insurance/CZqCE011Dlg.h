@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "views/main/ScreenItemDef.h"
+#include "views/framework/ScreenItemDef.h"
 
 class ZqCViewController;
 class ZqCRezodeCtrl;

@@ -10,8 +10,8 @@
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCUtil.h"
 #include "validator/FieldChecks.h"
+#include "views/framework/ErrorBox.h"
 #include "views/insurance/CZqCE011Dlg.h"
-#include "views/shell/ErrorBox.h"
 
 namespace {
 

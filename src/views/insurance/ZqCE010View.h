@@ -3,7 +3,7 @@
 // lifelong (終身) boxes beside their years fields, and the button that opens the premium entry for
 // the certificate of the page. Taking back a type or a system erases the premiums that belong to it
 // from the stored certificate, once the user has agreed.
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCE010View : public ZqIInputView {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/NumberLineEdit.h"
-#include "views/shell/ErrorBox.h"
+#include "views/framework/ErrorBox.h"
 
 namespace {
 

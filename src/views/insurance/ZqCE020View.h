@@ -2,7 +2,7 @@
 // The earthquake-insurance input screen: one certificate per page, with four fixed lists, the
 // premiums typed on the page and the sentence of the applicable law article that the choice of the
 // deducted premium writes (and the page stores).
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCE020View : public ZqIInputView {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
-#include "views/shell/ErrorBox.h"
+#include "views/framework/ErrorBox.h"
 
 namespace {
 

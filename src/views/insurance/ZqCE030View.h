@@ -5,7 +5,7 @@
 // last receipt of the previous contractor).
 #include <initializer_list>
 
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCE030View : public ZqIInputView {
     Q_OBJECT

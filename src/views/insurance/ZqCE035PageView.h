@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
+#include "views/framework/ZqIInputView.h"
 #include "views/insurance/ZqCE035_DetailsDlg.h"
-#include "views/insurance/ZqIInputView.h"
 
 class ZqCE035PageView : public ZqIInputView {
     Q_OBJECT

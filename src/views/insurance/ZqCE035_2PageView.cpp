@@ -3,7 +3,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

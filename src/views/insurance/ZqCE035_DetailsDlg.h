@@ -10,7 +10,7 @@
 #include "platform/Form.h"
 #include "utility/DataKeyMap.h"
 #include "utility/ErrorInfo.h"
-#include "views/main/ScreenItemDef.h"
+#include "views/framework/ScreenItemDef.h"
 
 class ZqCE035_DetailsDlg : public platform::Form {
     Q_OBJECT

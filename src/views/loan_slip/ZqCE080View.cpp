@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/Cp932.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 
 namespace {
 

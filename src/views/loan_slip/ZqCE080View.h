@@ -3,7 +3,7 @@
 // per contractor at most. The borrower and the reference items belong to the contractor (typed on
 // page 1, shown disabled on later pages; "その他" editable everywhere), the answers of the three radio
 // pairs switch their fields on and off, and Tab lands on an unanswered pair instead of passing it.
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCE080View : public ZqIInputView {
     Q_OBJECT

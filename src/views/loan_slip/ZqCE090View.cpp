@@ -7,13 +7,13 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCUtil.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 #include "views/loan_slip/ZqCE090FormEdition.h"
 #include "views/loan_slip/ZqCE090_1_1Dlg.h"
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
 
 namespace {
 

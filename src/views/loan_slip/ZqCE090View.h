@@ -7,7 +7,7 @@
 #include <array>
 
 #include "utility/ErrorInfo.h"
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCTabPage;
 class ZqCE090_1_1Dlg;

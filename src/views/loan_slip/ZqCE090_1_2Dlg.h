@@ -3,7 +3,7 @@
 // the national-pension premiums, and the basic and income-adjustment deductions (792-800). The last
 // two exist only on the form editions that have them; on the others their fields stay disabled but
 // are still loaded and gathered.
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/ZqCTabPage.h"
 
 class ZqCE090_1_2Dlg : public ZqCTabPage {
   public:

@@ -5,8 +5,8 @@
 
 #include "module/SlipClassCodes.h"
 #include "platform/Cp932.h"
+#include "views/framework/ZqCEraComboBox.h"
 #include "views/loan_slip/ZqCE090FormEdition.h"
-#include "views/shell/ZqCEraComboBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The third page under the salary slip's amounts tab bar: the breakdown of the housing-loan special
 // deduction (801-814), with the residence-start eras and the deduction kinds that the slip's form
 // edition offers.
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/ZqCTabPage.h"
 
 class ZqCE090_1_3Dlg : public ZqCTabPage {
   public:

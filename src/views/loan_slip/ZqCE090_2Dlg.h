@@ -5,7 +5,7 @@
 // 2 the dependants under 16 (a check box). The page shows one column of the mode's key map.
 #include "utility/ErrorInfo.h"
 #include "validator/ZqCDataValidatorSD00E090.h"
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/ZqCTabPage.h"
 
 class ZqCE090_2Dlg : public ZqCTabPage {
   public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The main screen of salary withholding slips: the tax year of the run's slips and the payer
 // (address, name, telephone number), typed in on screen only; and the preview of a finished delivery
 // file. It has no creation method, no CSV file and no progress dialog.
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 class ZqCA010KGCView : public ZqCMainScreen {
     Q_OBJECT

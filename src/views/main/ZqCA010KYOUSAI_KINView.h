@@ -2,7 +2,7 @@
 // The main screen of mutual-aid certificates: the creation method, the premium type, the certificate
 // date and the issuer for screen input, the CSV file for CSV input; and the preview of a finished
 // delivery file. Screen input opens the input screen for a first, new certificate.
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 class ZqCA010KYOUSAI_KINView : public ZqCMainScreen {
     Q_OBJECT

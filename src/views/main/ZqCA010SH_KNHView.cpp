@@ -1,7 +1,7 @@
 #include "views/main/ZqCA010SH_KNHView.h"
 
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

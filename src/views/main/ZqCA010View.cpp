@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/Cp932.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The main screen of insurance and donation certificates: the kind of certificate, the creation
 // method, the issuer (name, corporate number, certificate date) for screen input, the CSV file for
 // CSV input and the delivery-file unit; and the preview of a finished delivery file.
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 class ZqCA010View : public ZqCMainScreen {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "views/main/ZqCA010YEBLNCView.h"
 
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

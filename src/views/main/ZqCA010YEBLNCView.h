@@ -2,7 +2,7 @@
 // The main screen of year-end loan balance certificates: the creation method, the creditor's address,
 // name and licence number for screen input, the CSV file for CSV input; and the preview of a finished
 // delivery file. Screen input always starts from the creation list, one delivery file per contractor.
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 class ZqCA010YEBLNCView : public ZqCMainScreen {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // The main screen of specified-account annual trade reports: the creation method, the financial
 // dealer (report year, address, name, telephone number, corporate number) for screen input, the CSV
 // file for CSV input; and the preview of a finished delivery file. Nothing on it is ever hidden.
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 class ZqCA011View : public ZqCMainScreen {
     Q_OBJECT

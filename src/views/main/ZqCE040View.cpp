@@ -6,7 +6,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/main/ZqCListView.h"
+#include "views/framework/ZqCListView.h"
 
 class ZqCE040View : public ZqCListView {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "utility/DataKeyMap.h"
-#include "views/main/ZqCListView.h"
+#include "views/framework/ZqCListView.h"
 
 class ZqCE050View : public ZqCListView {
     Q_OBJECT

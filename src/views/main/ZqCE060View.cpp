@@ -10,8 +10,8 @@
 #include "platform/MessageBox.h"
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

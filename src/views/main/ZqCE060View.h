@@ -2,7 +2,7 @@
 // The CSV error list: how many errors the conversion found and the first 20 of them; "CSV出力"
 // saves every one, "メイン画面へ戻る" discards the run, and after a trade report converted with
 // warnings only "署名付与へ進む" goes on to signing.
-#include "views/shell/ZqCView.h"
+#include "views/framework/ZqCView.h"
 
 class ZqCE060View : public ZqCView {
     Q_OBJECT

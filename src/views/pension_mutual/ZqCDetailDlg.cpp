@@ -8,8 +8,8 @@
 #include "platform/MessageBox.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "utility/ZqCUtil.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 #include "views/pension_mutual/ZqCE102_Dlg.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
 
 namespace {
 

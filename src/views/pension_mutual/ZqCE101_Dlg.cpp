@@ -1,8 +1,8 @@
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 
 #include "utility/ZqCUtil.h"
+#include "views/framework/ZqCEraComboBox.h"
 #include "views/pension_mutual/SortYearRows.h"
-#include "views/shell/ZqCEraComboBox.h"
 
 namespace {
 

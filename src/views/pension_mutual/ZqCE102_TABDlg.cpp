@@ -5,7 +5,7 @@
 #include "platform/Cp932.h"
 #include "platform/Messages.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ZqCEraComboBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 
 namespace {
 

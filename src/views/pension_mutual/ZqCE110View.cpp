@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "platform/Cp932.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCBoxedTextFilter.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 class ZqCEraInputView : public ZqIInputView {
     Q_OBJECT

@@ -13,13 +13,13 @@
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/HandlerGuard.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/HandlerGuard.h"
+#include "views/framework/ZqCNumericEdit.h"
+#include "views/framework/ZqCView.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/ZqCA020Dlg.h"
-#include "views/shell/ZqCNumericEdit.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCView.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "views/main/ZqCA010View.h"
 #include "views/main/ZqCA010YEBLNCView.h"
 #include "views/main/ZqCA011View.h"
+#include "views/main/ZqCD010View.h"
 #include "views/main/ZqCE040View.h"
 #include "views/main/ZqCE050View.h"
 #include "views/main/ZqCE060View.h"
 #include "views/pension_mutual/ZqCE100View.h"
 #include "views/pension_mutual/ZqCE110View.h"
-#include "views/shell/ZqCD010View.h"
 #include "views/trade_report/ZqCE070View.h"
 #include "views/trade_report/ZqCE075View.h"
 

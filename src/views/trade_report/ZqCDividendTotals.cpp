@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "validator/TradeReportRules.h"
-#include "views/shell/ZqCNumericEdit.h"
+#include "views/framework/ZqCNumericEdit.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/MessageBox.h"
 #include "utility/ZqCUtil.h"
 #include "validator/TradeReportRules.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCNumericEdit.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCNumericEdit.h"
 #include "views/trade_report/ZqCTradeTabPage.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "utility/ErrorInfo.h"
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 #include "views/trade_report/TradeReportEdition.h"
 
 class ZqCTradeReportView : public ZqIInputView {

@@ -8,8 +8,8 @@
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
 #include "validator/TradeReportRules.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCNumericEdit.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCNumericEdit.h"
 
 ZqCTradeTabPage::ZqCTradeTabPage(int templateId, const char* className, Edition edition, int pageIndex,
                                  int pages, int stride, const std::vector<platform::ControlRow>& controls,

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/ZqCTabPage.h"
 
 class ZqCTradeTabPage : public ZqCTabPage {
   public:

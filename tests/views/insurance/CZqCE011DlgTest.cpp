@@ -8,11 +8,11 @@
 #include <QScrollBar>
 #include <set>
 
-#include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
 #include "platform/WorkArea.h"
+#include "views/framework/InputScreenTestSupport.h"
 #include "views/insurance/CZqCE011Dlg.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include <set>
 
-#include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
+#include "views/framework/InputScreenTestSupport.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/insurance/CZqCE011Dlg.h"
 #include "views/insurance/ZqCE010View.h"
 #include "views/shell/PastedNumbers.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

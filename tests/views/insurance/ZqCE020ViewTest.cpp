@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
-#include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
+#include "views/framework/InputScreenTestSupport.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/insurance/ZqCE020View.h"
 #include "views/shell/PastedNumbers.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <QTest>
 
-#include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "views/framework/InputScreenTestSupport.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/insurance/ZqCE030View.h"
 #include "views/shell/PastedNumbers.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "InputScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "controller/ZqCRezodeCtrlTables.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "views/framework/InputScreenTestSupport.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/insurance/ZqCE035_1PageView.h"
 #include "views/insurance/ZqCE035_2PageView.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // bars, as wide as the screen's, so that renderings show whole pages.
 #include <gtest/gtest.h>
 
-#include "views/shell/TabPageHost.h"
+#include "views/framework/TabPageHost.h"
 
 namespace slip_pages {
 

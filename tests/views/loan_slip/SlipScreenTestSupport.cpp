@@ -6,7 +6,7 @@
 
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace slip_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "utility/DataKeyMap.h"
-#include "views/insurance/InputScreenTestSupport.h"
+#include "views/framework/InputScreenTestSupport.h"
 #include "views/loan_slip/ZqCE090View.h"
 
 namespace slip_test {

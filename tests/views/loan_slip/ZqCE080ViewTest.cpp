@@ -10,10 +10,10 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
-#include "views/insurance/InputScreenTestSupport.h"
+#include "views/framework/InputScreenTestSupport.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/loan_slip/ZqCE080View.h"
 #include "views/shell/PastedNumbers.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

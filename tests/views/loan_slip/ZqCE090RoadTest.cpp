@@ -10,11 +10,11 @@
 #include "SlipScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/loan_slip/ZqCE090_1_1Dlg.h"
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
 #include "platform/Messages.h"
+#include "views/framework/ZqCTabPage.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/loan_slip/ZqCE090_1_1Dlg.h"
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
 #include "views/shell/PastedNumbers.h"
-#include "views/shell/ZqCTabPage.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

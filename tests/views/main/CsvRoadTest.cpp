@@ -17,10 +17,10 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
 #include "views/main/ZqCE060View.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

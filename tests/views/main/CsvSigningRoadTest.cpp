@@ -21,10 +21,10 @@
 #include "platform/FormTesting.h"
 #include "utility/ZqCXMLValidator.h"
 #include "utility/ZqCXSLIniReader.h"
+#include "views/framework/ZqCMainScreen.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
-#include "views/main/ZqCMainScreen.h"
-#include "views/shell/ZqCD010View.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/main/ZqCD010View.h"
 
 namespace {
 

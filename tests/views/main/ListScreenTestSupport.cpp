@@ -3,10 +3,10 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCView.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCView.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace list_test {
 

@@ -9,12 +9,12 @@
 #include "platform/FormTesting.h"
 #include "support/TestEnvironment.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCMainScreen.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
-#include "views/main/ZqCMainScreen.h"
 #include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace main_test {
 

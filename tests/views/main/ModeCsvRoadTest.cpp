@@ -8,8 +8,8 @@
 #include "SampleRecords.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
-#include "views/main/ZqCMainScreen.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCMainScreen.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010KGCView.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "MainScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010KYOUSAI_KINView.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

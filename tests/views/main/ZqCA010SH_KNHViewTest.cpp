@@ -9,10 +9,10 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010SH_KNHView.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

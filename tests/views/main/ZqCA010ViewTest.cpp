@@ -10,11 +10,11 @@
 #include "platform/Cp932.h"
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
 #include "views/shell/PastedNumbers.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

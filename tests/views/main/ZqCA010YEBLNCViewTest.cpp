@@ -8,9 +8,9 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010YEBLNCView.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCE040View.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

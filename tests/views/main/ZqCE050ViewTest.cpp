@@ -5,9 +5,9 @@
 #include "ListScreenTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCE050View.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
-#include "views/insurance/InputScreenTestSupport.h"
+#include "views/framework/InputScreenTestSupport.h"
 
 namespace pension_mutual_test {
 

@@ -11,13 +11,13 @@
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "platform/MessageBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCE100View.h"
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 #include "views/pension_mutual/ZqCE102_Dlg.h"
 #include "views/pension_mutual/ZqCE102_TABDlg.h"
 #include "views/shell/SignAndSaveTestSupport.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
 #include "platform/MessageBox.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/pension_mutual/SortYearRows.h"
 #include "views/pension_mutual/ZqCE100View.h"
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 #include "views/pension_mutual/ZqCE102_Dlg.h"
 #include "views/pension_mutual/ZqCE102_TABDlg.h"
-#include "views/shell/ErrorBox.h"
 #include "views/shell/PastedNumbers.h"
 #include "views/shell/SignAndSaveTestSupport.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

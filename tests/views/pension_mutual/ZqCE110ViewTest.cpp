@@ -10,12 +10,12 @@
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCE110View.h"
-#include "views/shell/ErrorBox.h"
 #include "views/shell/PastedNumbers.h"
 #include "views/shell/SignAndSaveTestSupport.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

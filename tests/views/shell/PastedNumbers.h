@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "views/main/ScreenItemDef.h"
+#include "views/framework/ScreenItemDef.h"
 
 namespace platform {
 class Form;

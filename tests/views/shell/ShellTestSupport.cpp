@@ -6,10 +6,10 @@
 #include "platform/FormTesting.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace shell_testing {
 

@@ -13,7 +13,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
-#include "views/shell/ZqCView.h"
+#include "views/framework/ZqCView.h"
 
 class ZqCDeductionApp;
 

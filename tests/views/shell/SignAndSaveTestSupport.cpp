@@ -13,8 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PasswordPrompt.h"
 #include "platform/Settings.h"
-#include "views/shell/HandlerGuard.h"
-#include "views/shell/ZqCD010View.h"
+#include "views/framework/HandlerGuard.h"
+#include "views/main/ZqCD010View.h"
 
 namespace shell_test {
 

@@ -15,7 +15,7 @@
 #include "SigningFixtures.h"
 #include "support/TestEnvironment.h"
 #include "utility/DataKeyMap.h"
-#include "views/shell/ZqCC010Dlg.h"
+#include "views/framework/ZqCC010Dlg.h"
 
 class ZqCD010View;
 

@@ -14,17 +14,17 @@
 #include "platform/Cp932.h"
 #include "platform/DialogWindow.h"
 #include "platform/WorkArea.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCC010Dlg.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/insurance/CZqCE011Dlg.h"
+#include "views/main/ZqCD010View.h"
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 #include "views/pension_mutual/ZqCE102_Dlg.h"
-#include "views/shell/CMainFrame.h"
 #include "views/shell/ZqCA020Dlg.h"
-#include "views/shell/ZqCC010Dlg.h"
-#include "views/shell/ZqCD010View.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

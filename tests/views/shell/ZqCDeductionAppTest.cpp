@@ -20,9 +20,9 @@
 #include "support/TestEnvironment.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCInstanceMutex.h"
-#include "views/shell/CMainFrame.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

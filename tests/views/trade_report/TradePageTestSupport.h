@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "views/shell/TabPageHost.h"
+#include "views/framework/TabPageHost.h"
 #include "views/trade_report/ZqCDividendTabPage.h"
 
 namespace trade_pages_test {

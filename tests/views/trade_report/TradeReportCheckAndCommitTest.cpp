@@ -11,9 +11,9 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCTabPage.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/SignAndSaveTestSupport.h"
-#include "views/shell/ZqCTabPage.h"
-#include "views/shell/ZqCViewController.h"
 #include "views/trade_report/ZqCTradeReportView.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "support/TestEnvironment.h"
+#include "views/framework/ZqCTabPage.h"
 #include "views/shell/SignAndSaveTestSupport.h"
-#include "views/shell/ZqCTabPage.h"
 #include "views/trade_report/ZqCTradeReportView.h"
 
 namespace {

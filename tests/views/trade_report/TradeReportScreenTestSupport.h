@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "utility/DataKeyMap.h"
-#include "views/insurance/InputScreenTestSupport.h"
+#include "views/framework/InputScreenTestSupport.h"
 
 class ZqCTradeReportView;
 class ZqCTabPage;

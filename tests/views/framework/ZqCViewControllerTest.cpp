@@ -3,18 +3,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ShellTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"
 #include "support/TestEnvironment.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCE040View.h"
 #include "views/main/ZqCE050View.h"
-#include "views/shell/CMainFrame.h"
+#include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace {
 

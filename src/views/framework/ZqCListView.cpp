@@ -1,10 +1,10 @@
-#include "views/main/ZqCListView.h"
+#include "views/framework/ZqCListView.h"
 
 #include <cstdio>
 
 #include "platform/MessageBox.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/shell/ErrorBox.h"
+#include "views/framework/ErrorBox.h"
 
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"

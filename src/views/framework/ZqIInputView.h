@@ -23,8 +23,8 @@
 #include "platform/Form.h"
 #include "utility/DataKeyMap.h"
 #include "utility/ErrorInfo.h"
-#include "views/main/ScreenItemDef.h"
-#include "views/shell/ZqCView.h"
+#include "views/framework/ScreenItemDef.h"
+#include "views/framework/ZqCView.h"
 
 // The control kinds of an input screen's item rows (the rows are the main screens' ScreenItemDef:
 // controls.front() shows the item and takes the focus, the further controls are its partners, marked

@@ -1,4 +1,4 @@
-#include "views/shell/HeldItems.h"
+#include "views/framework/HeldItems.h"
 
 #include "platform/Cp932.h"
 #include "utility/PathRefusal.h"

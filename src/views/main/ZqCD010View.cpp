@@ -1,4 +1,4 @@
-#include "views/shell/ZqCD010View.h"
+#include "views/main/ZqCD010View.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,12 +7,12 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/HeldItems.h"
-#include "views/shell/SecretItems.h"
-#include "views/shell/ZqCC010Dlg.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/HeldItems.h"
+#include "views/framework/SecretItems.h"
+#include "views/framework/ZqCC010Dlg.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
-#include "views/shell/TabPageHost.h"
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/TabPageHost.h"
+#include "views/framework/ZqCTabPage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/shell/TabPageHost.h"
+#include "views/framework/TabPageHost.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "platform/FormTesting.h"
+#include "views/framework/ZqCTabPage.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCTabPage.h"
 
 namespace tab_page_test {
 

@@ -1,4 +1,4 @@
-#include "views/shell/ZqCView.h"
+#include "views/framework/ZqCView.h"
 
 ZqCView::ZqCView(int screenId, int markerId) : m_ScreenId(screenId), m_MarkerId(markerId) {}
 

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ShellTestSupport.h"
 #include "platform/Cp932.h"
 #include "platform/Form.h"
 #include "platform/FormTesting.h"
 #include "platform/Windows.h"
 #include "platform/WorkArea.h"
-#include "views/shell/CMainFrame.h"
+#include "views/framework/CMainFrame.h"
+#include "views/shell/ShellTestSupport.h"
 
 namespace {
 

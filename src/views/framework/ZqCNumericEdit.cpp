@@ -1,4 +1,4 @@
-#include "views/shell/ZqCNumericEdit.h"
+#include "views/framework/ZqCNumericEdit.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 #include "platform/Cp932.h"
 #include "utility/ZqCMsgDic.h"
-#include "views/shell/ErrorBox.h"
+#include "views/framework/ErrorBox.h"
 
 namespace {
 

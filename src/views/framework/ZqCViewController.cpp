@@ -1,4 +1,4 @@
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ZqCViewController.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -8,9 +8,9 @@
 #include "platform/Cp932.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/CMainFrame.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCView.h"
 #include "views/shell/ZqCScreenTable.h"
-#include "views/shell/ZqCView.h"
 
 namespace {
 

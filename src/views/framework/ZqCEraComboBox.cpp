@@ -1,4 +1,4 @@
-#include "views/shell/ZqCEraComboBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 
 #include <algorithm>
 #include <stdexcept>

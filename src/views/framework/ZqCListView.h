@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "views/shell/ZqCView.h"
+#include "views/framework/ZqCView.h"
 
 class ZqCListView : public ZqCView {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "views/shell/ZqCSelectionPasteFilter.h"
+#include "views/framework/ZqCSelectionPasteFilter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

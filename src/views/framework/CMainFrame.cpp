@@ -1,4 +1,4 @@
-#include "views/shell/CMainFrame.h"
+#include "views/framework/CMainFrame.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -9,9 +9,9 @@
 #include "platform/Windows.h"
 #include "platform/WorkArea.h"
 #include "utility/ZqCUtil.h"
+#include "views/framework/ZqCEditControlFilter.h"
+#include "views/framework/ZqCView.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCEditControlFilter.h"
-#include "views/shell/ZqCView.h"
 
 CMainFrame::CMainFrame() {
     // A caption with the close box only: no sizing border, no minimise or maximise box.

@@ -1,4 +1,4 @@
-#include "views/main/ZqCMainScreen.h"
+#include "views/framework/ZqCMainScreen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -7,12 +7,12 @@
 #include "platform/Cp932.h"
 #include "platform/Dialog.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/HeldItems.h"
-#include "views/shell/ZqCC010Dlg.h"
-#include "views/shell/ZqCEraComboBox.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/HeldItems.h"
+#include "views/framework/ZqCC010Dlg.h"
+#include "views/framework/ZqCEraComboBox.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

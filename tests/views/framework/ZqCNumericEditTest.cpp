@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Cp932.h"
-#include "views/shell/ZqCNumericEdit.h"
+#include "views/framework/ZqCNumericEdit.h"
 
 namespace {
 

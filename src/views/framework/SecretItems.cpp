@@ -1,4 +1,4 @@
-#include "views/shell/SecretItems.h"
+#include "views/framework/SecretItems.h"
 
 #include <openssl/crypto.h>
 

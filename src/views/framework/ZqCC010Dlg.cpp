@@ -1,4 +1,4 @@
-#include "views/shell/ZqCC010Dlg.h"
+#include "views/framework/ZqCC010Dlg.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -14,9 +14,9 @@
 #include "platform/Windows.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/SecretItems.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/SecretItems.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/shell/ZqCTabPage.h"
+#include "views/framework/ZqCTabPage.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "views/insurance/ZqIInputView.h"
+#include "views/framework/ZqIInputView.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include "platform/MessageBox.h"
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ErrorBox.h"
-#include "views/shell/ZqCSelectionPasteFilter.h"
-#include "views/shell/ZqCViewController.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ErrorBox.h"
+#include "views/framework/ZqCSelectionPasteFilter.h"
+#include "views/framework/ZqCViewController.h"
 
 namespace {
 

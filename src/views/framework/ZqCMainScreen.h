@@ -14,8 +14,8 @@
 
 #include "utility/DataKeyMap.h"
 #include "utility/ErrorInfo.h"
-#include "views/main/ScreenItemDef.h"
-#include "views/shell/ZqCView.h"
+#include "views/framework/ScreenItemDef.h"
+#include "views/framework/ZqCView.h"
 
 class ZqCMainScreen : public ZqCView {
     Q_OBJECT

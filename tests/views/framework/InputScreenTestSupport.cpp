@@ -12,9 +12,9 @@
 #include "platform/FormTesting.h"
 #include "support/TestEnvironment.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCC010Dlg.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCC010Dlg.h"
-#include "views/shell/ZqCViewController.h"
 
 namespace input_test {
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <thread>
 
-#include "SignAndSaveTestSupport.h"
 #include "controller/ZqCProgressCallback.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FormTesting.h"
 #include "platform/MessageBox.h"
 #include "platform/PasswordPrompt.h"
 #include "utility/MessageTable.h"
+#include "views/shell/SignAndSaveTestSupport.h"
 
 using namespace shell_test;
 

@@ -1,4 +1,4 @@
-#include "views/shell/ZqCEditControlFilter.h"
+#include "views/framework/ZqCEditControlFilter.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

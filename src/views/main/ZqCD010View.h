@@ -8,7 +8,7 @@
 
 #include "utility/DataKeyMap.h"
 #include "utility/ErrorInfo.h"
-#include "views/shell/ZqCView.h"
+#include "views/framework/ZqCView.h"
 
 class ZqCD010View : public ZqCView {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "views/shell/HandlerGuard.h"
+#include "views/framework/HandlerGuard.h"
 
 #include "platform/Cp932.h"
 #include "platform/Form.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
-#include "views/shell/ZqCEraComboBox.h"
+#include "views/framework/ZqCEraComboBox.h"
 
 namespace {
 

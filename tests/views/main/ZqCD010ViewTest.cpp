@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "ConverterTestSupport.h"
-#include "SignAndSaveTestSupport.h"
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
 #include "platform/PasswordPrompt.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCMsgDic.h"
-#include "views/shell/CMainFrame.h"
-#include "views/shell/ZqCD010View.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
+#include "views/main/ZqCD010View.h"
+#include "views/shell/SignAndSaveTestSupport.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCViewController.h"
 
 using namespace shell_test;
 
