@@ -11,7 +11,6 @@
 #include "utility/ZqCUtil.h"
 #include "views/framework/ZqCEditControlFilter.h"
 #include "views/framework/ZqCView.h"
-#include "views/shell/ZqCDeductionApp.h"
 
 CMainFrame::CMainFrame() {
     // A caption with the close box only: no sizing border, no minimise or maximise box.
@@ -92,7 +91,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     platform::runGuarded({"CMainFrame::OnClose", __FILE__, __LINE__}, [&] {
         int answer = ZqCUtil::ShowConfirmMessage(this, 44, platform::MB_YESNO | platform::MB_ICONQUESTION,
-                                                 {ZqCDeductionApp::GetKindNoun()});
+                                                 {m_KindNoun});
         if (answer == platform::IDYES) event->accept();
     });
 }

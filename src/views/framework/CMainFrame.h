@@ -5,6 +5,8 @@
 // taller than from its top to the work area's bottom. Every close request (the close box, Alt+F4,
 // the exit command the Close buttons post) asks before the run's documents are discarded.
 #include <QWidget>
+#include <string>
+#include <utility>
 
 #include "platform/Messages.h"
 
@@ -22,6 +24,10 @@ class CMainFrame : public QWidget, public platform::MessageTarget {
 
     // Posts the exit command to the main window, as the screens' Close buttons do.
     static void PostAppExit();
+
+    // The noun of the run's documents that the close confirmation names (CP932); the application
+    // hands it over once the mode is chosen.
+    void SetKindNoun(std::string noun) { m_KindNoun = std::move(noun); }
 
     // Adds a screen as a hidden child; it fills the client area while it is the one shown.
     void AddView(ZqCView* view);
@@ -52,6 +58,7 @@ class CMainFrame : public QWidget, public platform::MessageTarget {
     ZqCView* m_pActiveView = nullptr;
     QSize m_WantedClient;          // the size last asked for, before the work area cut it
     QMargins m_FittedDecorations;  // the decorations the last fit counted
+    std::string m_KindNoun;
 };
 
 // Keeps line breaks out of a free-text field: Return is dropped, and every paste (keys, context

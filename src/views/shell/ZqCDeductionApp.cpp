@@ -145,6 +145,7 @@ bool ZqCDeductionApp::CheckCommandLineFile() {
 
 bool ZqCDeductionApp::CreateMainFrame(int mode) {
     m_pMainFrame = new CMainFrame;
+    m_pMainFrame->SetKindNoun(GetKindNoun());
     ZqCView* mainView = ZqCViewController::MakeScreen(FindModeRow(mode)->mainScreenId);
     if (!mainView) {
         showStartFailure("SYSTEMERROR:メイン画面を作成できません。", 0);
