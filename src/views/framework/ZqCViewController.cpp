@@ -9,8 +9,8 @@
 #include "utility/ErrorTrace.h"
 #include "utility/ZqCUtil.h"
 #include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCScreenTable.h"
 #include "views/framework/ZqCView.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ std::map<int, std::function<ZqCView*()>>& makerOverrides() {
     return overrides;
 }
 
-std::function<ZqCView*()> makerOf(int screenId) {
+std::function<ZqCView*()> makerOf(const ZqCScreenTable& screens, int screenId) {
     if (auto it = makerOverrides().find(screenId); it != makerOverrides().end()) return it->second;
-    if (const ZqCScreenRow* row = FindScreenRow(screenId)) return row->make;
-    for (int mode = 0; const ZqCModeRow* row = FindModeRow(mode); ++mode) {
-        if (row->mainScreenId == screenId) return row->make;
+    if (const ZqCScreenRow* row = screens.FindScreenRow(screenId)) return row->make;
+    for (const ZqCModeRow& row : screens.modes) {
+        if (row.mainScreenId == screenId) return row.make;
     }
     return nullptr;
 }
@@ -54,15 +54,16 @@ std::string rememberFolderOf(const std::string& path) {
 
 }  // namespace
 
-ZqCViewController::ZqCViewController(int mode) : m_Mode(mode) {}
+ZqCViewController::ZqCViewController(int mode, const ZqCScreenTable& screens)
+    : m_Screens(screens), m_Mode(mode) {}
 
 ZqCViewController::~ZqCViewController() {
     if (m_pRezodeCtrl) m_pRezodeCtrl->resetAll();
     delete m_pRezodeCtrl;
 }
 
-ZqCView* ZqCViewController::MakeScreen(int screenId) {
-    std::function<ZqCView*()> maker = makerOf(screenId);
+ZqCView* ZqCViewController::MakeScreen(const ZqCScreenTable& screens, int screenId) {
+    std::function<ZqCView*()> maker = makerOf(screens, screenId);
     return maker ? maker() : nullptr;
 }
 
@@ -82,7 +83,7 @@ bool ZqCViewController::CreateView(CMainFrame* frame) {
             // The frame is as wide as the widest screen of the mode needs, not as the whole display;
             // the main screen keeps the full height until it is switched to.
             m_ClientWidth = NeededWidth(m_pMainView, m_pMainView ? m_pMainView->markerId() : 0);
-            for (const ZqCScreenRow& row : ScreenTable()) {
+            for (const ZqCScreenRow& row : m_Screens.screens) {
                 ZqCView* view = GetView(row.screenId);
                 if (view && (row.shownInMode < 0 || row.shownInMode == m_Mode))
                     m_ClientWidth = std::max(m_ClientWidth, NeededWidth(view, row.markerId));
@@ -101,15 +102,15 @@ bool ZqCViewController::CreateView(CMainFrame* frame) {
 
 bool ZqCViewController::MakeViews() {
     // The main screen is the one start-up made as the frame's first view; a mode outside 0-5 has none.
-    if (FindModeRow(m_Mode)) {
+    if (m_Screens.FindModeRow(m_Mode)) {
         m_pMainView = m_pMainFrame->GetActiveView();
         if (!m_pMainView) return false;
         m_pMainView->SetControllers(this, m_pRezodeCtrl);
         m_Views[m_pMainView->screenId()] = m_pMainView;
     }
-    for (const ZqCScreenRow& row : ScreenTable()) {
+    for (const ZqCScreenRow& row : m_Screens.screens) {
         if (row.onlyMode >= 0 && row.onlyMode != m_Mode) continue;
-        std::function<ZqCView*()> maker = makerOf(row.screenId);
+        std::function<ZqCView*()> maker = makerOf(m_Screens, row.screenId);
         if (!maker) continue;
         ZqCView* view = maker();
         if (!view) return false;
@@ -131,7 +132,7 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
         if (!m_pMainFrame) throw std::logic_error("SwitchView before CreateView");
         ZqCView* oldView = m_pMainFrame->GetActiveView();
         ZqCView* target = nullptr;
-        if (const ZqCScreenRow* row = FindScreenRow(screenId)) {
+        if (const ZqCScreenRow* row = m_Screens.FindScreenRow(screenId)) {
             target = GetView(screenId);
             if (!target) throw std::logic_error("the screen is not made in this mode");
             FitFrameToView(target, row->markerId);
@@ -144,7 +145,7 @@ ZqCView* ZqCViewController::SwitchView(int screenId, int fromView, int index) {
         } else {
             m_pMainFrame->setWindowTitle(QString::fromUtf8(kMainTitle));
             m_pMainFrame->ResizeClient(m_ClientWidth, QWIDGETSIZE_MAX);
-            const ZqCModeRow* mode = FindModeRow(m_Mode);
+            const ZqCModeRow* mode = m_Screens.FindModeRow(m_Mode);
             if (!mode) {
                 recordFailure("ZqCViewController::SwitchView", "想定外エラーが発生しました。",
                               ERRKIND_FAILURE);

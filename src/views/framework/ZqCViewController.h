@@ -2,7 +2,8 @@
 // The spine of the screens: makes the processing controller of the run and every screen of the mode
 // once, switches between them (frame height, title, the caller and the entry to show), resets the
 // run when the user goes back to the main screen, and keeps what several screens share: the mode,
-// the certificate kind and file unit chosen on the main screen, the last conversion's result.
+// the certificate kind and file unit chosen on the main screen, the last conversion's result. It
+// names no screen itself: they come from the screen table it is handed.
 #include <functional>
 #include <map>
 #include <string>
@@ -11,10 +12,12 @@ class QWidget;
 class CMainFrame;
 class ZqCView;
 class ZqCRezodeCtrl;
+struct ZqCScreenTable;
 
 class ZqCViewController {
   public:
-    explicit ZqCViewController(int mode);
+    // `screens` outlives the controller.
+    ZqCViewController(int mode, const ZqCScreenTable& screens);
     ~ZqCViewController();
     ZqCViewController(const ZqCViewController&) = delete;
     ZqCViewController& operator=(const ZqCViewController&) = delete;
@@ -58,9 +61,9 @@ class ZqCViewController {
     ZqCView* GetView(int screenId) const;
     ZqCView* GetActiveView() const;
 
-    // Makes the screen of `screenId` (a main screen id: the mode's main screen); null when it has no
-    // maker yet.
-    static ZqCView* MakeScreen(int screenId);
+    // Makes the screen of `screenId` (a main screen id: the mode's main screen) from `screens`; null
+    // when it has no maker yet.
+    static ZqCView* MakeScreen(const ZqCScreenTable& screens, int screenId);
     // Tests stand in for screens that do not exist yet; an empty maker removes the stand-in.
     static void SetScreenMaker(int screenId, std::function<ZqCView*()> maker);
 
@@ -75,6 +78,7 @@ class ZqCViewController {
     // width when it scrolls.
     int NeededWidth(ZqCView* view, int markerId) const;
 
+    const ZqCScreenTable& m_Screens;
     CMainFrame* m_pMainFrame = nullptr;
     int m_ClientWidth = 0;  // the widest screen's need, within the work area
     ZqCRezodeCtrl* m_pRezodeCtrl = nullptr;

@@ -18,8 +18,8 @@
 #include "views/framework/ZqCNumericEdit.h"
 #include "views/framework/ZqCView.h"
 #include "views/framework/ZqCViewController.h"
+#include "views/shell/ScreenTable.h"
 #include "views/shell/ZqCA020Dlg.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ bool ZqCDeductionApp::InitInstance() {
     ZqCA020Dlg kindDialog;
     if (kindDialog.doModal() != platform::IDOK) return false;
     int mode = kindDialog.GetMode();
-    const ZqCModeRow* modeRow = FindModeRow(mode);
+    const ZqCModeRow* modeRow = ScreenTable().FindModeRow(mode);
     if (!modeRow) {
         SetErrorKind(ERRKIND_FAILURE, 0);
         PushErrorTraceIn(kFunction, fromUtf8Literal("想定外エラーが発生しました。"), 0);
@@ -108,7 +108,7 @@ bool ZqCDeductionApp::InitInstance() {
     if (!CheckCommandLineFile() || !CreateMainFrame(mode)) return false;
     m_pMainFrame->setWindowTitle(QString::fromUtf8("Sorvanta - メイン：SD00A010"));
 
-    m_pViewController = std::make_unique<ZqCViewController>(mode);
+    m_pViewController = std::make_unique<ZqCViewController>(mode, ScreenTable());
     // A run without every screen cannot go on: the failure has been shown.
     if (!m_pViewController->CreateView(m_pMainFrame)) return false;
     // Centred once its width follows the screens that CreateView made.
@@ -146,7 +146,8 @@ bool ZqCDeductionApp::CheckCommandLineFile() {
 bool ZqCDeductionApp::CreateMainFrame(int mode) {
     m_pMainFrame = new CMainFrame;
     m_pMainFrame->SetKindNoun(GetKindNoun());
-    ZqCView* mainView = ZqCViewController::MakeScreen(FindModeRow(mode)->mainScreenId);
+    ZqCView* mainView =
+        ZqCViewController::MakeScreen(ScreenTable(), ScreenTable().FindModeRow(mode)->mainScreenId);
     if (!mainView) {
         showStartFailure("SYSTEMERROR:メイン画面を作成できません。", 0);
         return false;

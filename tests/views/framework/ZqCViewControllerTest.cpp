@@ -12,9 +12,9 @@
 #include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCE040View.h"
 #include "views/main/ZqCE050View.h"
+#include "views/shell/ScreenTable.h"
 #include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ TEST_F(ZqCViewControllerTest, TheFrameKeepsItsWidthAndFollowsTheScreensMarkerBel
         EXPECT_EQ(modeFrame->frameGeometry().height(), fullHeight);
 
         controller->SwitchView(141, 135, -1);
-        const int markerId = FindModeRow(mode)->markerId;
+        const int markerId = ScreenTable().FindModeRow(mode)->markerId;
         EXPECT_EQ(modeFrame->frameGeometry().height(),
                   mode <= 1 ? fullHeight : fitted(kMainScreens[mode], markerId));
         EXPECT_EQ(modeFrame->frameGeometry().width(), width);

@@ -5,8 +5,8 @@
 #include "utility/ZqCMsgDic.h"
 #include "views/framework/ZqCView.h"
 #include "views/framework/ZqCViewController.h"
+#include "views/shell/ScreenTable.h"
 #include "views/shell/ShellTestSupport.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace list_test {
 
@@ -16,7 +16,7 @@ using shell_test::U8;
 void ListScreenTest::SetUp() {
     SignAndSaveTest::SetUp();
     for (int id : kOpenedScreens) {
-        const int marker = FindScreenRow(id)->markerId;
+        const int marker = ScreenTable().FindScreenRow(id)->markerId;
         ZqCViewController::SetScreenMaker(id,
                                           [id, marker] { return new shell_testing::StubView(id, marker); });
     }

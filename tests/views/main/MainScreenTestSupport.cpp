@@ -12,9 +12,9 @@
 #include "views/framework/ZqCMainScreen.h"
 #include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
+#include "views/shell/ScreenTable.h"
 #include "views/shell/ShellTestSupport.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace main_test {
 
@@ -47,7 +47,7 @@ void RenderEachMethod(ZqCMainScreen& view, const std::string& name, int screenRa
 void MainScreenTest::SetUp() {
     SignAndSaveTest::SetUp();
     for (int id : kStubScreens) {
-        const int marker = FindScreenRow(id)->markerId;
+        const int marker = ScreenTable().FindScreenRow(id)->markerId;
         ZqCViewController::SetScreenMaker(id,
                                           [id, marker] { return new shell_testing::StubView(id, marker); });
     }
@@ -78,7 +78,7 @@ ZqCA010View& MainScreenTest::mainView() const {
     return *static_cast<ZqCA010View*>(vc().GetView(141));
 }
 ZqCMainScreen& MainScreenTest::mainScreen() const {
-    return *static_cast<ZqCMainScreen*>(vc().GetView(FindModeRow(m_Mode)->mainScreenId));
+    return *static_cast<ZqCMainScreen*>(vc().GetView(ScreenTable().FindModeRow(m_Mode)->mainScreenId));
 }
 int MainScreenTest::activeScreen() const {
     return vc().GetActiveView()->screenId();

@@ -7,9 +7,9 @@
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCMsgDic.h"
 #include "views/framework/ZqCViewController.h"
+#include "views/shell/ScreenTable.h"
 #include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCScreenTable.h"
 
 namespace shell_testing {
 
@@ -37,17 +37,18 @@ int RadioOfMode(int mode) {
 
 std::vector<int> EveryScreenId() {
     std::vector<int> ids;
-    for (const ZqCScreenRow& row : ScreenTable()) ids.push_back(row.screenId);
-    for (int mode = 0; mode <= 5; ++mode) ids.push_back(FindModeRow(mode)->mainScreenId);
+    for (const ZqCScreenRow& row : ScreenTable().screens) ids.push_back(row.screenId);
+    for (int mode = 0; mode <= 5; ++mode) ids.push_back(ScreenTable().FindModeRow(mode)->mainScreenId);
     return ids;
 }
 
 namespace {
 
 int markerOf(int screenId) {
-    if (const ZqCScreenRow* row = FindScreenRow(screenId)) return row->markerId;
+    if (const ZqCScreenRow* row = ScreenTable().FindScreenRow(screenId)) return row->markerId;
     for (int mode = 0; mode <= 5; ++mode) {
-        if (FindModeRow(mode)->mainScreenId == screenId) return FindModeRow(mode)->markerId;
+        const ZqCModeRow* row = ScreenTable().FindModeRow(mode);
+        if (row->mainScreenId == screenId) return row->markerId;
     }
     return 0;
 }

@@ -24,7 +24,7 @@
 #include "views/pension_mutual/ZqCE102_Dlg.h"
 #include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
-#include "views/shell/ZqCScreenTable.h"
+#include "views/shell/ScreenTable.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(WindowFitTest, EveryScreenOfEveryModeFitsTheWorkAreaWithItsFinishingButto
             }
             ASSERT_NE(show(id, mainId), nullptr);
             expectFits(view);
-            if (mode == 0 || FindScreenRow(id)->shownInMode < 0) widest = std::max(widest, view->sizeHint().width());
+            if (mode == 0 || ScreenTable().FindScreenRow(id)->shownInMode < 0) widest = std::max(widest, view->sizeHint().width());
             show(mainId, id);
             expectFits(vc->GetActiveView());
         }

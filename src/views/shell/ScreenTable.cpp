@@ -1,6 +1,4 @@
-#include "views/shell/ZqCScreenTable.h"
-
-#include <algorithm>
+#include "views/shell/ScreenTable.h"
 
 #include "views/insurance/ZqCE010View.h"
 #include "views/insurance/ZqCE020View.h"
@@ -24,11 +22,11 @@
 #include "views/trade_report/ZqCE070View.h"
 #include "views/trade_report/ZqCE075View.h"
 
-const std::vector<ZqCScreenRow>& ScreenTable() {
+const ZqCScreenTable& ScreenTable() {
     // The screens of later families have no maker yet: they are not made, and switching to them
     // reports the system error as for a screen of another mode. The insurance and donation input
     // screens are made in every mode but reached from the insurance main screen only.
-    static const std::vector<ZqCScreenRow> table = {
+    static const std::vector<ZqCScreenRow> screens = {
         {149, 0xE901, ZqCE010View::kMarkerId, "Sorvanta - 電子的控除証明書等内容作成（生命保険料）：SD00E010",
          nullptr, true, true, -1, []() -> ZqCView* { return new ZqCE010View; }, 0},
         {138, 0xE902, ZqCE020View::kMarkerId, "Sorvanta - 電子的控除証明書等内容作成（地震保険料）：SD00E020",
@@ -61,18 +59,7 @@ const std::vector<ZqCScreenRow>& ScreenTable() {
         {3041, 0xE90F, ZqCE110View::kMarkerId, "Sorvanta - 小規模企業共済等掛金控除証明書内容作成：SD00E110",
          nullptr, true, true, 5, []() -> ZqCView* { return new ZqCE110View; }},
     };
-    return table;
-}
-
-const ZqCScreenRow* FindScreenRow(int screenId) {
-    const auto& table = ScreenTable();
-    auto row = std::find_if(table.begin(), table.end(),
-                            [&](const ZqCScreenRow& r) { return r.screenId == screenId; });
-    return row == table.end() ? nullptr : &*row;
-}
-
-const ZqCModeRow* FindModeRow(int mode) {
-    static const ZqCModeRow table[] = {
+    static const std::vector<ZqCModeRow> modes = {
         {0, 141, 0, "本控除証明書等", []() -> ZqCView* { return new ZqCA010View; }},
         {1, 156, 0, "本特定口座年間取引報告書", []() -> ZqCView* { return new ZqCA011View; }},
         {2, 162, 2429, "本年末残高等証明書", []() -> ZqCView* { return new ZqCA010YEBLNCView; }},
@@ -80,8 +67,6 @@ const ZqCModeRow* FindModeRow(int mode) {
         {4, 2439, 2792, "本控除証明書等", []() -> ZqCView* { return new ZqCA010SH_KNHView; }},
         {5, 3040, 3035, "本控除証明書等", []() -> ZqCView* { return new ZqCA010KYOUSAI_KINView; }},
     };
-    for (const ZqCModeRow& row : table) {
-        if (row.mode == mode) return &row;
-    }
-    return nullptr;
+    static const ZqCScreenTable table{screens, modes};
+    return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the view controller knows of every screen: the screens it switches to by id, and by mode the
-// main screen that start-up makes and the noun that names the mode's documents. A maker is empty
+// main screen that start-up makes and the noun that names the mode's documents. The shell fills the
+// one table with the makers of every screen and hands it to the view controller. A maker is empty
 // until the screen's class exists; such a screen is simply not made.
 #include <string>
 #include <vector>
@@ -22,11 +23,6 @@ struct ZqCScreenRow {
     int shownInMode = -1;              // made in every mode, but shown in this one only; -1 every mode
 };
 
-// In the order the screens are made.
-const std::vector<ZqCScreenRow>& ScreenTable();
-// Null for an id outside the table, which SwitchView takes for the mode's main screen.
-const ZqCScreenRow* FindScreenRow(int screenId);
-
 struct ZqCModeRow {
     int mode;
     int mainScreenId;
@@ -35,7 +31,14 @@ struct ZqCModeRow {
     ZqCViewMaker make;
 };
 
-// Null for a mode outside 0-5.
-const ZqCModeRow* FindModeRow(int mode);
+struct ZqCScreenTable {
+    std::vector<ZqCScreenRow> screens;  // in the order the screens are made
+    std::vector<ZqCModeRow> modes;
+
+    // Null for an id outside the table, which SwitchView takes for the mode's main screen.
+    const ZqCScreenRow* FindScreenRow(int screenId) const;
+    // Null for a mode outside 0-5.
+    const ZqCModeRow* FindModeRow(int mode) const;
+};
 
 inline constexpr int kMainViewChildId = 0xE900;
