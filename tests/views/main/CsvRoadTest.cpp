@@ -47,7 +47,8 @@ class CsvRoadTest : public MainScreenTest {
     int offCentre() {
         ZqCE060View& view = errorList();
         QApplication::processEvents();
-        QWidget* content = view.control(LIST)->parentWidget();
+        // The list scrolls with the content and the buttons stand below it: both within the screen.
+        QWidget* content = &view;
         QWidget* last = view.isShown(SIGN) ? view.control(SIGN) : view.control(SAVE);
         const int rowLeft = view.control(BACK)->mapTo(content, QPoint(0, 0)).x();
         const int rowRight = last->mapTo(content, QPoint(last->width(), 0)).x();
