@@ -76,7 +76,8 @@ class CsvRoadTest : public MainScreenTest {
     int offCentre() {
         ZqCE060View& view = errorList();
         settle();
-        QWidget* content = view.control(LIST)->parentWidget();
+        // The list scrolls with the content and the buttons stand below it: both within the screen.
+        QWidget* content = &view;
         QWidget* back = view.control(BACK);
         QWidget* save = view.control(SAVE);
         const int gapLeft = back->mapTo(content, QPoint(back->width(), 0)).x();
