@@ -126,10 +126,10 @@ class ContentScroll : public QScrollArea {
     }
 
   protected:
-    bool event(QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // The content's layout changed: the form around it must ask again.
-        if (event->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::event(event);
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
     }
 };
 
