@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabBar>
 #include <system_error>
 
@@ -89,6 +90,17 @@ void FormTesting::key(Form& form, int qtKey, int modifiers) {
     QWidget* target = form.window()->focusWidget();
     if (!target || !form.isAncestorOf(target)) target = &form;
     sendKey(target, qtKey, Qt::KeyboardModifiers(modifiers));
+}
+
+bool FormTesting::inView(const QWidget* control) {
+    for (const QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
+            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            if (!area->viewport()->rect().contains(shown)) return false;
+        }
+    }
+    const QWidget* window = control->window();
+    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
 }
 
 bool FormTesting::renderToPng(QWidget& widget, const std::filesystem::path& file) {

@@ -639,17 +639,6 @@ class LongForm : public platform::Form {
     }
 };
 
-// Whether the whole control shows: inside every scrolling part round it and inside its window.
-bool inView(const QWidget* control) {
-    for (const QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
-        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
-            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-            if (!area->viewport()->rect().contains(shown)) return false;
-        }
-    }
-    const QWidget* window = control->window();
-    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
-}
 
 TEST(FormFooterTest, TheFinishingButtonsStayInViewWhileTheFieldsScrollToTheFocus) {
     LongForm form;
@@ -657,9 +646,9 @@ TEST(FormFooterTest, TheFinishingButtonsStayInViewWhileTheFieldsScrollToTheFocus
     showActive(form);
     auto* area = form.findChild<QScrollArea*>();
     ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
-    EXPECT_FALSE(inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
+    EXPECT_FALSE(FormTesting::inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
     for (int button : {LongForm::kDone, LongForm::kClose}) {
-        EXPECT_TRUE(inView(form.control(button))) << button;
+        EXPECT_TRUE(FormTesting::inView(form.control(button))) << button;
         EXPECT_FALSE(area->isAncestorOf(form.control(button))) << "the buttons never scroll";
     }
     // The focus comes however it comes: Tab, a failed check, the program's move, a screen's own.
@@ -669,12 +658,12 @@ TEST(FormFooterTest, TheFinishingButtonsStayInViewWhileTheFieldsScrollToTheFocus
     EXPECT_EQ(form.focusedId(), LongForm::kClose);
     form.focusNext(true);
     EXPECT_EQ(form.focusedId(), LongForm::kFirstField + LongForm::kFields - 1);
-    EXPECT_TRUE(inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
+    EXPECT_TRUE(FormTesting::inView(form.control(LongForm::kFirstField + LongForm::kFields - 1)));
     form.setFocusTo(LongForm::kFirstField);
-    EXPECT_TRUE(inView(form.control(LongForm::kFirstField)));
+    EXPECT_TRUE(FormTesting::inView(form.control(LongForm::kFirstField)));
     form.control(LongForm::kFirstField + 30)->setFocus(Qt::OtherFocusReason);
-    EXPECT_TRUE(inView(form.control(LongForm::kFirstField + 30)));
-    EXPECT_TRUE(inView(form.control(LongForm::kDone)));
+    EXPECT_TRUE(FormTesting::inView(form.control(LongForm::kFirstField + 30)));
+    EXPECT_TRUE(FormTesting::inView(form.control(LongForm::kDone)));
 }
 
 TEST(FormFooterTest, AFormWithRoomShowsNoScrollBarAndItsButtonsFollowTheContent) {

@@ -213,17 +213,6 @@ TEST_F(CZqCE011DlgTest, AnUnreadableCertificateShowsTheSystemErrorAndEnds) {
     EXPECT_EQ(stored().count(81), 0u);
 }
 
-// Whether the whole control shows: inside the dialog's scrolling part and inside its window.
-bool inView(const QWidget* control) {
-    const QWidget* window = control->window();
-    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
-            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-            if (!area->viewport()->rect().contains(shown)) return false;
-        }
-    }
-    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
-}
 
 class CZqCE011DlgOnASmallScreenTest : public CZqCE011DlgTest {
   protected:
@@ -243,21 +232,21 @@ TEST_F(CZqCE011DlgOnASmallScreenTest, TheAmountsScrollUnderButtonsThatStayInView
     const int result = run(1, 1, 1, 3, [&](platform::Dialog& d) {
         QApplication::processEvents();
         EXPECT_TRUE(area.contains(platform::WorkArea::frameRect(d.window())));
-        EXPECT_TRUE(inView(d.control(kComplete)));
-        EXPECT_TRUE(inView(d.control(kClose)));
-        EXPECT_FALSE(inView(d.control(last))) << "the dialog is taller than the screen";
+        EXPECT_TRUE(FormTesting::inView(d.control(kComplete)));
+        EXPECT_TRUE(FormTesting::inView(d.control(kClose)));
+        EXPECT_FALSE(FormTesting::inView(d.control(last))) << "the dialog is taller than the screen";
         // A mouse user reaches the last amount by scrolling, types it and finishes.
         d.findChild<QScrollArea*>()->verticalScrollBar()->setValue(
             d.findChild<QScrollArea*>()->verticalScrollBar()->maximum());
-        EXPECT_TRUE(inView(d.control(last)));
+        EXPECT_TRUE(FormTesting::inView(d.control(last)));
         InputScreenTest::type(d, last, "12a");
         d.scrollToTop();
         FormTesting::click(d, kComplete);
         // The failed check focuses the amount and brings it into view.
         EXPECT_EQ(d.focusedId(), last);
         EXPECT_TRUE(d.hasErrorMark(last));
-        EXPECT_TRUE(inView(d.control(last)));
-        EXPECT_TRUE(inView(d.control(kComplete)));
+        EXPECT_TRUE(FormTesting::inView(d.control(last)));
+        EXPECT_TRUE(FormTesting::inView(d.control(kComplete)));
         InputScreenTest::type(d, last, "3000");
         FormTesting::click(d, kComplete);
     });

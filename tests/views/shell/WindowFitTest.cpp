@@ -13,6 +13,7 @@
 #include "controller/ZqCRezodeCtrl.h"
 #include "platform/Cp932.h"
 #include "platform/DialogWindow.h"
+#include "platform/FormTesting.h"
 #include "platform/WorkArea.h"
 #include "views/framework/CMainFrame.h"
 #include "views/framework/ZqCC010Dlg.h"
@@ -31,17 +32,6 @@ namespace {
 const QRect kWorkArea(0, 0, 1366, 768);
 const QMargins kDecorations(4, 28, 4, 4);  // a title bar and thin borders
 
-// Whether the whole control shows: inside every scrolling part round it and inside its window.
-bool inView(const QWidget* control) {
-    const QWidget* window = control->window();
-    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<const QScrollArea*>(w)) {
-            const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-            if (!area->viewport()->rect().contains(shown)) return false;
-        }
-    }
-    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
-}
 
 // The shown buttons that do not scroll with the content: the form's finishing buttons.
 std::vector<QPushButton*> finishingButtons(QWidget* form) {
@@ -86,7 +76,7 @@ class WindowFitTest : public shell_testing::ShellTest {
         EXPECT_TRUE(kWorkArea.contains(frame->WindowRect())) << "the frame with its decorations";
         const std::vector<QPushButton*> buttons = finishingButtons(view);
         EXPECT_FALSE(buttons.empty()) << "its finishing buttons stand apart";
-        for (QPushButton* button : buttons) EXPECT_TRUE(inView(button)) << button->text().toStdString();
+        for (QPushButton* button : buttons) EXPECT_TRUE(platform::FormTesting::inView(button)) << button->text().toStdString();
         QScrollArea* scroll = scrollOf(view);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "as wide as it needs";
         if (view->sizeHint().height() <= view->height())
@@ -183,7 +173,7 @@ TEST_F(WindowFitTest, EveryDialogKeepsItsFinishingButtonsInViewOnTheWorkArea) {
         EXPECT_TRUE(kWorkArea.contains(platform::WorkArea::frameRect(window)));
         const std::vector<QPushButton*> buttons = finishingButtons(dialog.get());
         EXPECT_FALSE(buttons.empty());
-        for (QPushButton* button : buttons) EXPECT_TRUE(inView(button)) << button->text().toStdString();
+        for (QPushButton* button : buttons) EXPECT_TRUE(platform::FormTesting::inView(button)) << button->text().toStdString();
         QScrollArea* scroll = scrollOf(dialog.get());
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         const bool fits = dialog->sizeHint().height() <= dialog->height();
