@@ -10,6 +10,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialog.h"
 #include "platform/FormTesting.h"
+#include "support/UnheldPathCharacters.h"
 #include "views/framework/ZqCEraComboBox.h"
 #include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCA010View.h"
@@ -352,21 +353,12 @@ TEST_F(ZqCA010ViewTest, APathThatCannotBeHeldExactlyIsRefusedOnItsField) {
     writeCsv("xy.csv", lookAlike);
     writeCsv("xy.xml", "<x/>");
     const std::string folder = m_temp.path().string() + "/";
-    struct Case {
-        const char* what;
-        std::string inserted;  // UTF-8, between "x" and "y"
-    };
-    const Case cases[] = {
-        {"an emoji", "\U0001F600"},       {"a character outside the BMP", "\U00020BB7"},
-        {"a zero-width space", "\u200B"}, {"NUL", std::string(1, '\0')},
-        {"a line break", "\n"},           {"the yen sign", "\u00A5"},
-    };
     ZqCA010View& view = mainView();
     platform::ModalRunnerScript::start({[](platform::Dialog& dialog) {
         ADD_FAILURE() << "a conversion ran";
         dialog.endDialog(0);
     }});
-    for (const Case& c : cases) {
+    for (const auto& c : testing_support::UnheldPathCharacters()) {
         for (bool pasted : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (pasted ? " pasted" : " typed"));
             auto give = [&](int id, const char* extension) {

@@ -9,6 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FormTesting.h"
 #include "platform/PasswordPrompt.h"
+#include "support/UnheldPathCharacters.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCMsgDic.h"
 #include "views/framework/CMainFrame.h"
@@ -269,15 +270,6 @@ TEST_F(SignAndSaveScreen, APathThatCannotBeHeldExactlyIsRefusedOnItsFieldAndNoth
     testing_support::WriteFile(lookAlike / "生命保険料控除証明書_00001.xml", "kept");
     fs::copy_file(Materials().pkcs12, lookAlike / "xy.p12");
     ZqCD010View& view = openAfterConversion();
-    struct Case {
-        const char* what;
-        std::string inserted;  // UTF-8, between "x" and "y"
-    };
-    const Case cases[] = {
-        {"an emoji", "\U0001F600"},       {"a character outside the BMP", "\U00020BB7"},
-        {"a zero-width space", "\u200B"}, {"NUL", std::string(1, '\0')},
-        {"a line break", "\n"},           {"the yen sign", "\u00A5"},
-    };
     struct Field {
         int id;
         fs::path folder;
@@ -285,7 +277,7 @@ TEST_F(SignAndSaveScreen, APathThatCannotBeHeldExactlyIsRefusedOnItsFieldAndNoth
     };
     const Field fields[] = {{1015, m_temp.path(), ""}, {1012, lookAlike, ".p12"}};
     const int dialogsBefore = platform::ModalRunnerScript::dialogsRun();
-    for (const Case& c : cases) {
+    for (const auto& c : testing_support::UnheldPathCharacters()) {
         for (const Field& field : fields) {
             for (bool pasted : {false, true}) {
                 SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(field.id) +
