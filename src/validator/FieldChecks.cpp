@@ -132,6 +132,10 @@ bool isInt64InRange(const std::string& text, std::int64_t lo, std::int64_t hi) {
     return lo <= value && value <= hi;
 }
 
+bool isNumberInRange(const std::string& text, std::int64_t lo, std::int64_t hi) {
+    return (lo < 0 || isDigits(text)) && isInt64InRange(text, lo, hi);
+}
+
 bool isCorporateNumber(const std::string& text) {
     if (text.size() != 13) return false;
     auto valueAt = [&](std::size_t position) {

@@ -25,6 +25,9 @@ bool isWithinLength(const std::string& text, unsigned n);
 bool isValueEqual(const DataKeyMap& items, DATA_KEY key, const std::string& expected);
 // isSignedDigits, and the value (held at the int64 limits when it overflows) lies within lo..hi.
 bool isInt64InRange(const std::string& text, std::int64_t lo, std::int64_t hi);
+// isInt64InRange, with a "-" only where the range goes below 0: the filing service takes a number
+// whose range starts at 0 as digits alone, so "-0" is out of such a range.
+bool isNumberInRange(const std::string& text, std::int64_t lo, std::int64_t hi);
 // 13 bytes whose first is the check digit of the other twelve; a non-digit byte counts 0.
 bool isCorporateNumber(const std::string& text);
 // Every UTF-16 unit lies in the set of name readings (full-width katakana and the like).

@@ -28,10 +28,10 @@ bool ZqCDataValidatorSD00E030::verify(DataKeyMap& items, ErrorInfo& error) {
     if (isValueEqual(items, 143, "16") && !verifyText(items, 145, "適用条文（その他）"_mb, true, 100, "１００"_mb, error))
         return false;
 
-    // Any amount that is not a number within range is reported as out of range.
+    // Any amount that is not a number within range is reported as out of range, "-0" as well.
     const std::string amountLabel = "寄附金額"_mb;
     if (isMissing(items, 146)) return recordError(146, "", 9, {amountLabel}, error);
-    if (!isInt64InRange(textOf(items, 146), 0, kAmountLimit))
+    if (!isNumberInRange(textOf(items, 146), 0, kAmountLimit))
         return recordError(146, textOf(items, 146), 17, {amountLabel}, error);
 
     return verifyDate(items, error) && verifyIssuerName(items, 100, "１００"_mb, error) &&

@@ -87,7 +87,7 @@ bool ZqCDataValidatorSD00E070Base::verifyItem(int key, DataKeyMap& items, const 
                 break;
             case 11:
             case 17:
-                passed = isInt64InRange(value, spec.params.at(0), spec.params.at(1));
+                passed = isNumberInRange(value, spec.params.at(0), spec.params.at(1));
                 break;
             case 12:
                 passed = isSignedDigits(value);

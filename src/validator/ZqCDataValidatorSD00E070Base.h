@@ -29,7 +29,8 @@ struct ItemChecks {
 };
 
 // The lists the trade-report pages share: a text of at most max characters of the filing service's
-// set (presence 0 optional, 9 required), and an optional signed number within low..high.
+// set (presence 0 optional, 9 required), and an optional number within low..high, signed only where
+// low is below 0.
 std::vector<CheckSpec> TextChecks(int presence, const std::string& label, std::int64_t max,
                                   const std::string& maxText);
 std::vector<CheckSpec> NumberChecks(const std::string& label, std::int64_t low, std::int64_t high);

@@ -73,10 +73,11 @@ bool ZqCDataValidatorSD00E080::verifyHousingLoan(DataKeyMap& items, ErrorInfo& e
     std::vector<ValidationRule> rules;
     rules.push_back({[&] { return !isInt64InRange(text(703), 1, 3); }, 703, 9, {"住宅借入金等の内訳"_mb}});
     rules.push_back({[&] { return missing(704); }, 704, 9, {balance}});
-    rules.push_back({[&] { return !isInt64InRange(text(704), 0, kAmountLimit); }, 704, 17, {balance}});
+    // The amounts (these and the loan amount 融資額) take no sign, not even on 0.
+    rules.push_back({[&] { return !isNumberInRange(text(704), 0, kAmountLimit); }, 704, 17, {balance}});
     addEraDateRules(rules, items, 705, "住宅借入金等の金額－当初借入年月日"_mb);
     rules.push_back({[&] { return missing(709); }, 709, 9, {initial}});
-    rules.push_back({[&] { return !isInt64InRange(text(709), 0, kAmountLimit); }, 709, 17, {initial}});
+    rules.push_back({[&] { return !isNumberInRange(text(709), 0, kAmountLimit); }, 709, 17, {initial}});
     // The two ends of the period: era, year and month, each end within its era (57 on the year).
     for (DATA_KEY era : {710, 713}) {
         const std::string& end = era == 710 ? from : to;
@@ -101,7 +102,7 @@ bool ZqCDataValidatorSD00E080::verifyHousingLoan(DataKeyMap& items, ErrorInfo& e
         rules.push_back({[&, key] { return missing(key); }, key, 9, {label}});
         rule_builders::addNumberRules(rules, items, key, label, 99);
     }
-    rules.push_back({[&] { return hasValue(items, 718) && !isInt64InRange(text(718), 0, kAmountLimit); },
+    rules.push_back({[&] { return hasValue(items, 718) && !isNumberInRange(text(718), 0, kAmountLimit); },
                      718,
                      17,
                      {cost}});
@@ -150,7 +151,7 @@ bool ZqCDataValidatorSD00E080::verifyLoanAmount(DataKeyMap& items, ErrorInfo& er
     const std::string label = "融資額"_mb;
     const std::vector<ValidationRule> rules = {
         {[&] { return isMissing(items, 729); }, 729, 9, {label}},
-        {[&] { return !isInt64InRange(textOf(items, 729), 0, kAmountLimit); }, 729, 17, {label}},
+        {[&] { return !isNumberInRange(textOf(items, 729), 0, kAmountLimit); }, 729, 17, {label}},
     };
     return runRules(rules, error, "ZqCDataValidatorSD00E080::verifyLoanAmount",
                     "SYSTEMERROR:融資額の妥当性チェックで例外が発生しました。"_mb);

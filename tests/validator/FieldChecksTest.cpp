@@ -106,6 +106,21 @@ TEST(FieldChecksTest, Int64InRange) {
     EXPECT_TRUE(isInt64InRange("9223372036854775807", INT64_MAX, INT64_MAX));
 }
 
+// A sign only where the range goes below 0: "-0" is zero, but no number of a range from 0.
+TEST(FieldChecksTest, NumberInRangeTakesASignOnlyBelowZero) {
+    EXPECT_FALSE(isNumberInRange("-0", 0, 10));
+    EXPECT_FALSE(isNumberInRange("-00", 0, 10));
+    EXPECT_FALSE(isNumberInRange("-1", 0, 10));
+    EXPECT_TRUE(isNumberInRange("0", 0, 10));
+    EXPECT_TRUE(isNumberInRange("007", 0, 10));
+    EXPECT_FALSE(isNumberInRange("11", 0, 10));
+    EXPECT_TRUE(isNumberInRange("-0", -10, 10));
+    EXPECT_TRUE(isNumberInRange("-10", -10, 10));
+    EXPECT_FALSE(isNumberInRange("-11", -10, 10));
+    EXPECT_FALSE(isNumberInRange("", 0, 10));
+    EXPECT_FALSE(isNumberInRange("+1", 0, 10));
+}
+
 TEST(FieldChecksTest, CorporateNumberCheckDigit) {
     const std::pair<std::string, bool> cases[] = {
         {"0000000000000", false}, {"9000000000000", true},  {"8000000000001", true},

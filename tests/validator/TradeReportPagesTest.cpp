@@ -42,6 +42,8 @@ TEST_F(TradeReportPagesTest, TransferFields) {
     };
     const Case cases[] = {
         {{{455, "-1"}}, {455, "", 17, {shares}}},
+        // A count of shares takes no sign, not even on 0.
+        {{{455, "-0"}}, {455, "", 17, {shares}}},
         {{{455, "1000000000000"}}, {455, "", 17, {shares}}},
         {{{455, "1.5"}}, {455, "", 12, {shares}}},
         {{{456, "12a"}}, {456, "", 12, {proceeds}}},
@@ -67,6 +69,8 @@ TEST_F(TradeReportPagesTest, TransferFields) {
     EXPECT_FALSE(
         run<Page>({{457, "令和"_mb}, {459, "6"}, {460, "2"}, {461, "29"}, {458, "zz"}, {462, "zz"}}));
     EXPECT_FALSE(run<Page>({{455, "  "}, {456, "\x81\x40"}}));
+    // The proceeds take a sign, so "-0" is theirs.
+    EXPECT_FALSE(run<Page>({{455, "0"}, {456, "-0"}}));
     // The second form's transfer tab is the same validator.
     EXPECT_TRUE((std::is_same_v<ZqCDataValidatorSD00E075_1, Page>));
 }
@@ -83,6 +87,7 @@ TEST_F(TradeReportPagesTest, DeliveryFieldsOfBothForms) {
     // The same in both editions.
     const Case common[] = {
         {{{521, "-1"}}, {521, "", 17, {"株(口)数又は額面金額"_mb}}},
+        {{{521, "-0"}}, {521, "", 17, {"株(口)数又は額面金額"_mb}}},
         {{{521, "10000000000"}}, {521, "", 17, {"株(口)数又は額面金額"_mb}}},
         {{{522, "10000000000000"}}, {522, "", 17, {amount}}},
         {{{522, "1,000"}}, {522, "", 12, {amount}}},

@@ -111,6 +111,10 @@ TEST_F(ZqCDataValidatorSD00E080Test, HousingLoanKindAndAmounts) {
         {with(loanPage(), {{718, "1,000"}}), {718, "", 17, {cost}}},
         {with(loanPage(), {{718, "-1"}}), {718, "", 17, {cost}}},
         {with(loanPage(), {{718, " "}}), {718, "", 17, {cost}}},
+        // The amounts take no sign, not even on 0.
+        {with(loanPage(), {{704, "-0"}}), {704, "", 17, {balance}}},
+        {with(loanPage(), {{709, "-0"}}), {709, "", 17, {initial}}},
+        {with(loanPage(), {{718, "-00"}}), {718, "", 17, {cost}}},
     });
     expectPasses(
         {with(loanPage(), {{703, "1"}, {704, "999999999999999"}, {709, "0"}, {718, "999999999999999"}}),
@@ -231,6 +235,7 @@ TEST_F(ZqCDataValidatorSD00E080Test, DefermentAndLoanAmount) {
         {with(loanPage(), {{725, "0"}, {726, "1a"}}), {726, "", 12, {years}}},
         {with(loanPage(), {{728, "0"}}), {729, "", 9, {loan}}},
         {with(loanPage(), {{728, "0"}, {729, "-1"}}), {729, "", 17, {loan}}},
+        {with(loanPage(), {{728, "0"}, {729, "-0"}}), {729, "", 17, {loan}}},
         {with(loanPage(), {{728, "0"}, {729, "1000000000000000"}}), {729, "", 17, {loan}}},
     });
     expectPasses({with(loanPage(), {{726, "99"}, {727, "0"}}), with(loanPage(), {{726, std::nullopt}}),

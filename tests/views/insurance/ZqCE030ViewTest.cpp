@@ -82,6 +82,13 @@ class ZqCE030ViewTest : public InputScreenTest {
         type(v, BODY_NAME, "サンプル市");
         type(v, BODY_ADDRESS, "東京都千代田区一丁目");
     }
+    // From the main screen, screen input of receipts one per file: the screen with a new receipt.
+    void openFromMainScreen() {
+        platform::Form& main = view(141);
+        for (int id : {int(KIND_RECEIPT), int(METHOD_SCREEN), int(input_test::UNIT_EACH), int(NEXT)})
+            FormTesting::click(main, id);
+        ASSERT_EQ(activeScreen(), 151);
+    }
     // Contractors kept by contractor: each holds the receipts given; the last one is selected and the
     // screen opened for it from the creation list as a new receipt.
     void openForLastContractor(const std::vector<std::vector<DataKeyMap>>& receipts) {
@@ -98,10 +105,7 @@ class ZqCE030ViewTest : public InputScreenTest {
 };
 
 TEST_F(ZqCE030ViewTest, TwoReceiptsTypedFromTheMainScreenAreSignedIntoTwoFiles) {
-    platform::Form& main = view(141);
-    for (int id : {int(KIND_RECEIPT), int(METHOD_SCREEN), int(input_test::UNIT_EACH), int(NEXT)})
-        FormTesting::click(main, id);
-    ASSERT_EQ(activeScreen(), 151);
+    openFromMainScreen();
     ZqCE030View& v = screen();
     EXPECT_TRUE(v.isShown(MAIN));
     EXPECT_EQ(text8(v, PAGE_TOP), "1/1");
@@ -325,10 +329,7 @@ TEST_F(ZqCE030ViewTest, FieldsSetTheirInputModeWhenTheyTakeTheFocus) {
 }
 
 TEST_F(ZqCE030ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePaste) {
-    platform::Form& main = view(141);
-    for (int id : {int(KIND_RECEIPT), int(METHOD_SCREEN), int(input_test::UNIT_EACH), int(NEXT)})
-        FormTesting::click(main, id);
-    ASSERT_EQ(activeScreen(), 151);
+    openFromMainScreen();
     ZqCE030View& v = screen();
     typeReceipt("R0001", "");
     type(v, AMOUNT, "12345");
@@ -348,6 +349,23 @@ TEST_F(ZqCE030ViewTest, APastedAmountThatIsNoNumberIsRefusedByTheCheckOrByThePas
     DataKeyMap record;
     ASSERT_TRUE(ctrl().getDeduclListData(0, record));
     EXPECT_EQ(record[146], "12345");
+}
+
+// "-0" is zero, but the filing service takes the amount as digits alone: the page is refused on the
+// amount with the amount's message before it is stored.
+TEST_F(ZqCE030ViewTest, MinusZeroInTheAmountIsRefusedOnTheAmount) {
+    openFromMainScreen();
+    ZqCE030View& v = screen();
+    typeReceipt("R0001", "");
+    pasted_numbers::ExpectMinusZeroRefused(
+        v, AMOUNT, {[&] { FormTesting::click(v, ADD); }, [&] { FormTesting::click(v, COMPLETE); }},
+        message8(17, {"寄附金額"}));
+    EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{AMOUNT});
+    EXPECT_EQ(activeScreen(), 151);
+    EXPECT_EQ(v.GetPage(), 1);
+    DataKeyMap record;
+    EXPECT_TRUE(!ctrl().getDeduclListData(0, record) || record[146].empty()) << record[146];
+    render(v, "ZqCE030View_minus_zero.png");
 }
 
 TEST_F(ZqCE030ViewTest, RendersTheScreen) {

@@ -600,6 +600,23 @@ TEST_F(ZqCE080ViewTest, APastedBalanceThatIsNoNumberIsRefusedByTheCheckOrByThePa
     EXPECT_EQ(stored(0)[704], "2500000");
 }
 
+// "-0" is zero, but the filing service takes the balance as digits alone: the page is refused on the
+// balance with the balance's message, and the stored certificate stays as it was.
+TEST_F(ZqCE080ViewTest, MinusZeroInTheBalanceIsRefusedOnTheBalance) {
+    openStored(2);
+    activate();
+    ZqCE080View& v = screen();
+    pasted_numbers::ExpectMinusZeroRefused(
+        v, BALANCE, {[&] { FormTesting::click(v, NEXT_TOP); }, [&] { FormTesting::click(v, COMPLETE); }},
+        message8(17, {"住宅借入金等の金額－年末残高"}));
+    EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{BALANCE});
+    EXPECT_EQ(activeScreen(), 101);
+    EXPECT_EQ(v.GetPage(), 1);
+    EXPECT_EQ(ctrl().getDeduclListCount(), 2);
+    EXPECT_EQ(stored(0)[704], "1001");
+    render(v, "ZqCE080View_minus_zero.png");
+}
+
 TEST_F(ZqCE080ViewTest, DeletingShowsTheCertificateThatTookThePlaceOrAFreshOne) {
     const struct {
         int count;

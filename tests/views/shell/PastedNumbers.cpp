@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 
 #include "platform/Cp932.h"
 #include "platform/Form.h"
@@ -71,6 +72,32 @@ void ExpectEveryNonNumberRefused(const Field& f) {
     EXPECT_EQ(form.text(f.id), valid);
     f.check();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+}
+
+void ExpectMinusZeroRefused(platform::Form& form, int id, const std::vector<std::function<void()>>& checks,
+                            const std::string& message) {
+    platform::MessageBoxScript::start();
+    form.setText(id, "");
+    platform::FormTesting::commitText(form, id, "-0");
+    EXPECT_EQ(form.text(id), "0");
+    form.setText(id, "");
+    form.setFocusTo(id);
+    QTest::keyClicks(form.control(id), "-0");
+    EXPECT_EQ(form.text(id), "0");
+    for (const auto& check : checks) {
+        PasteOver(form, id, "-0");
+        EXPECT_EQ(form.text(id), "-0");
+        form.control(id)->clearFocus();
+        check();
+        const std::vector<platform::MessageBoxRecord> boxes = platform::MessageBoxScript::shown();
+        platform::MessageBoxScript::start();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(platform::Cp932::toUtf8(boxes[0].text), message);
+        EXPECT_NE(platform::Cp932::toUtf8(boxes[0].title), "エラー詳細表示");
+        EXPECT_TRUE(form.hasErrorMark(id));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.focusedId() == id; }, 2000));
+        EXPECT_EQ(form.text(id), "-0");
+    }
 }
 
 std::vector<int> EditsOf(const std::vector<ScreenItemDef>& items) {

@@ -37,6 +37,12 @@ void PasteOver(platform::Form& form, int id, const std::string& utf8);
 void ExpectEveryNonNumberRefused(const Field& field);
 // The first control of every edit row of a screen's item table.
 std::vector<int> EditsOf(const std::vector<ScreenItemDef>& items);
+// A number field that takes digits alone, holding "-0" (zero, but no number of such a field): typed,
+// the minus sign does not go in; pasted, the text goes in whole, and each of `checks` (the user's
+// moves that check the page) refuses it with the one box `message` (UTF-8), marks the field and
+// focuses it. The field is left holding "-0".
+void ExpectMinusZeroRefused(platform::Form& form, int id, const std::vector<std::function<void()>>& checks,
+                            const std::string& message);
 // Every number field among `ids` that the user can reach on `form` (a valid page): "a" pasted over
 // its text goes in, and `check` refuses it with a box of the field's own (never the system error)
 // that marks the field; the field's text is put back afterwards. `tried` counts the fields tried.
