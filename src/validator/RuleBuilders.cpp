@@ -113,10 +113,6 @@ bool isScreenEraYearMonth(const DataKeyMap& items, DATA_KEY era, DATA_KEY year, 
            isValidEraYearMonth(items, era, year, month);
 }
 
-bool isScreenDate(const std::string& year, const std::string& month, const std::string& day) {
-    return year.size() == 4 && month.size() <= 2 && day.size() <= 2 && isValidDate(year, month, day);
-}
-
 int findRepeatedYear(const DataKeyMap& items, const std::vector<std::pair<DATA_KEY, DATA_KEY>>& eraYearKeys) {
     std::set<std::string> years;
     for (std::size_t line = 0; line < eraYearKeys.size(); ++line) {

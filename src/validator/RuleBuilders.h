@@ -45,8 +45,6 @@ const std::string& systemErrorMessage();
 // its field (a month "001" that the range checks let through) or an absent item is no date.
 bool isScreenEraDate(const DataKeyMap& items, DATA_KEY era, DATA_KEY year, DATA_KEY month, DATA_KEY day);
 bool isScreenEraYearMonth(const DataKeyMap& items, DATA_KEY era, DATA_KEY year, DATA_KEY month);
-// A Gregorian date of a four-digit year and the month and day fields.
-bool isScreenDate(const std::string& year, const std::string& month, const std::string& day);
 
 // The first line, in order, whose era and year (both entered) give the Western year of an earlier
 // line, so that 平成31 and 令和1 are one year; -1 when none. A line whose era the era table does not

@@ -51,11 +51,9 @@ bool ZqCDataValidatorSD00E100::verifyInputDataJyukyusyaInfo(DataKeyMap& items, E
 }
 
 bool ZqCDataValidatorSD00E100::verifyInputDataSyoumeiKikan(DataKeyMap& items, ErrorInfo& error) {
-    // Both ends lie in the certificate year.
-    auto isDateOfYear = [&](DATA_KEY month, DATA_KEY day) {
-        return isScreenDate(ZqCUtil::ConvertEraYearToYear(textOf(items, 871), textOf(items, 872)),
-                            textOf(items, month), textOf(items, day));
-    };
+    // Both ends lie in the certificate year, within its era: the filing service takes no 令和1年
+    // before 5月1日 and no 平成31年 after 4月30日.
+    auto isDateOfYear = [&](DATA_KEY month, DATA_KEY day) { return isScreenEraDate(items, 871, 872, month, day); };
     std::vector<ValidationRule> rules;
     for (DATA_KEY month : {879, 881}) {
         const DATA_KEY day = month + 1;

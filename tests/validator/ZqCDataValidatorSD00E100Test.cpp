@@ -134,6 +134,10 @@ TEST_F(PensionValidatorTest, CertifiedPeriodWithinTheYear) {
                     {period("1", "1", std::nullopt, "31"), {881, "", 22, {}}},
                     {period("001", "1", "12", "31"), {879, "", 22, {}}},
                     {with(period("1", "1", "12", "31"), {{871, "9"}}), {879, "", 22, {}}},
+                    // ... and a day of the era: 令和 begins on 5月1日 of 2019, when 平成31 has ended.
+                    {with(period("1", "1", "12", "31"), {{872, "1"}}), {879, "", 22, {}}},
+                    {with(period("4", "30", "12", "31"), {{872, "1"}}), {879, "", 22, {}}},
+                    {with(period("4", "30", "5", "1"), {{871, "4"}, {872, "31"}}), {881, "", 22, {}}},
                     // The end may not come before the start.
                     {period("4", "1", "3", "31"), {879, "", 25, order}},
                     {period("4", "2", "4", "1"), {879, "", 25, order}},
@@ -141,7 +145,8 @@ TEST_F(PensionValidatorTest, CertifiedPeriodWithinTheYear) {
     expectPasses(kCertificate,
                  {period("2", "29", "2", "29"), period("4", "1", "4", "1"), period("09", "1", "10", "01"),
                   period("", "", "", ""), period("4", "1", "", ""),
-                  with(period("4", "30", "5", "1"), {{871, "4"}, {872, "31"}})});
+                  with(period("1", "1", "4", "30"), {{871, "4"}, {872, "31"}}),
+                  with(period("5", "1", "12", "31"), {{872, "1"}})});
 }
 
 TEST_F(PensionValidatorTest, AmountsAndSpecialNotes) {
