@@ -26,6 +26,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
+#include "platform/FormInput.h"
 #include "platform/LineEditFilter.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/NumberLineEdit.h"
@@ -235,6 +236,7 @@ struct Form::Impl {
     std::map<unsigned, MessageHandler> messages;
     KeyHook keyHook;
     Handler keyHookSite;
+    int defaultButton = 0;
     bool programFocus = false;
     bool dying = false;
 
@@ -301,13 +303,13 @@ struct Form::Impl {
     bool handleKey(std::size_t index, QKeyEvent& event);
     void giveFocus(QWidget* target, Qt::FocusReason reason) {
         target->setFocus(reason);
-        reveal(target);
+        // A control that has the focus already takes no focus event.
+        FormInput::reveal(target);
     }
-    // Scrolls every scrolling part round the control (a tab page's and its screen's) to show it.
-    static void reveal(QWidget* target) {
-        for (QWidget* w = target->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(target);
-        }
+    // The default button, when Enter can press it now.
+    QAbstractButton* pressableDefault() const {
+        const Control* c = find(defaultButton);
+        return c && reachable(*c) ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
     }
 
     static void showFrame(Control& c) {
@@ -456,7 +458,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(caption, host);
-            // Enter never presses a button by itself.
+            // What Enter presses is the form's own rule (FormInput), never Qt's.
             button->setAutoDefault(false);
             button->setDefault(false);
             button->setMinimumWidth(std::max(row.width, kMinButtonWidth));
@@ -636,8 +638,7 @@ bool Form::Impl::handleKey(std::size_t index, QKeyEvent& event) {
                 return true;
             }
             if (key == Qt::Key_Escape) return form->onEscapeKey();
-            // Return goes into a multi-line edit that asks for it; elsewhere it does nothing.
-            return !(c.kind == ControlKind::MultiLineEdit && (c.flags & WantReturn));
+            return FormInput::enter(c.kind, c.flags, c.widget, pressableDefault());
         }
         case Qt::Key_Up:
         case Qt::Key_Left:
@@ -1120,6 +1121,13 @@ void Form::focusNext(bool backwards) {
     d->giveFocus(next->target, backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
+void Form::setDefaultButton(int id) {
+    if (auto* old = d->as<QPushButton>(d->defaultButton)) old->setDefault(false);
+    d->defaultButton = id;
+    // Drawn as the default, so that the user sees what Enter presses.
+    if (auto* button = d->as<QPushButton>(id)) button->setDefault(true);
+}
+
 void Form::focusFirst() {
     const std::vector<Impl::Stop> stops = d->tabStops();
     if (!stops.empty()) d->giveFocus(stops.front().target, Qt::TabFocusReason);
@@ -1167,14 +1175,20 @@ QSize Form::sizeHint() const {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (d->dying) return false;
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&
+        type != QEvent::Wheel && type != QEvent::MouseButtonPress)
+        return false;
     const int index = d->indexOf(watched);
     if (index < 0) return false;
     const auto& c = d->controls[static_cast<std::size_t>(index)];
+    if (type == QEvent::Wheel) return FormInput::wheel(c.widget, *static_cast<QWheelEvent*>(event));
+    if (type == QEvent::MouseButtonPress) {
+        FormInput::pressed(c.widget);
+        return false;
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        // However the control took the focus (a click, a key, a failed check, the window coming
-        // back), it is shown.
-        if (type == QEvent::FocusIn) Impl::reveal(static_cast<QWidget*>(watched));
+        if (type == QEvent::FocusIn)
+            FormInput::focusTaken(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
         if (!d->programFocus && watched == c.widget)
             d->fire(type == QEvent::FocusIn ? d->focusIn : d->focusOut, c.id);
         return false;

@@ -115,7 +115,9 @@ TEST_F(DialogTest, EnterDoesNotEndTheDialogAndEscapeReachesOnCancel) {
     dialog.cancelEnds = false;
     std::vector<bool> stillRunning;
     ModalRunnerScript::start({[&](Dialog& d) {
-        d.setFocusTo(kOk);
+        // In a field of a dialog without a default button, and on the window itself; a focused
+        // button is pressed by Enter as by a click.
+        d.setFocusTo(kName);
         for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
             FormTesting::key(d, key);
             QKeyEvent onWindow(QEvent::KeyPress, key, Qt::NoModifier, "\r");
