@@ -904,6 +904,8 @@ void Form::setTabPage(int id, QWidget* page) {
     }
     c->page = page;
     if (!page) return;
+    // The page is never squeezed below its whole content: the form round it scrolls instead.
+    page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     page->setParent(c->pageSlot->parentWidget());
     c->pageSlot->addWidget(page, 1);
     page->show();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -506,6 +507,28 @@ TEST_F(ZqCE035ViewTest, TabGoesIntoTheDetailAndOnToItsDeleteButton) {
     FormTesting::key(d, Qt::Key_Return);
     FormTesting::key(d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
+}
+
+// The screen round the detail may scroll; the detail never by itself, on the tall first page as on
+// the further pages.
+TEST_F(ZqCE035ViewTest, EveryFieldOfTheDetailShowsWholeInsideItsTabOnEveryPage) {
+    auto expectWhole = [](ZqCE035PageView& page) {
+        ZqCE035_DetailsDlg& d = page.DetailsDlg();
+        for (int id : {D_NUMBER, D_YEAR, D_MONTH, D_DAY, D_NAME, D_CORP1, D_CORP2, D_CORP3, D_CORP4, D_AMOUNT,
+                       D_REMARK, D_CANCEL})
+            EXPECT_TRUE(FormTesting::inView(d.control(id), &d)) << id;
+        for (QLabel* label : d.findChildren<QLabel*>())
+            EXPECT_TRUE(FormTesting::inView(label, &d)) << label->text().toStdString();
+    };
+    openCertificate({withDetails(firstPageItems(), 1, 1, "P1-"), withDetails({}, 1, 1, "P2-")});
+    {
+        SCOPED_TRACE("first page");
+        expectWhole(first());
+    }
+    FormTesting::click(first(), P::IDC_NEXT_BOTTOM);
+    ASSERT_EQ(activeScreen(), 481);
+    SCOPED_TRACE("further page");
+    expectWhole(further());
 }
 
 TEST_F(ZqCE035ViewTest, GoingBackToTheCreationListRemovesANewCertificateAndRestoresAnOldOne) {
