@@ -15,6 +15,7 @@
 #include "controller/ZqCRezodeCtrlTables.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "platform/WorkArea.h"
 #include "views/framework/InputScreenTestSupport.h"
 #include "views/framework/ZqCEraComboBox.h"
 #include "views/framework/ZqCViewController.h"
@@ -520,10 +521,18 @@ TEST_F(ZqCE035ViewTest, EveryFieldOfTheDetailShowsWholeInsideItsTabOnEveryPage) 
         for (QLabel* label : d.findChildren<QLabel*>())
             EXPECT_TRUE(FormTesting::inView(label, &d)) << label->text().toStdString();
     };
+    // The smallest work area the program serves, on which the first page scrolls.
+    struct SmallestWorkArea {
+        SmallestWorkArea() { platform::WorkArea::setForTesting(QRect(0, 0, 1366, 768), QMargins(4, 28, 4, 4)); }
+        ~SmallestWorkArea() { platform::WorkArea::setForTesting({}); }
+    } workArea;
     openCertificate({withDetails(firstPageItems(), 1, 1, "P1-"), withDetails({}, 1, 1, "P2-")});
     {
         SCOPED_TRACE("first page");
         expectWhole(first());
+        first().setFocusTo(P::IDC_DELETE_DETAIL);
+        QApplication::processEvents();
+        shell_test::RenderScreen(*first().window(), "ZqCE035_1PageView_framed.png");
     }
     FormTesting::click(first(), P::IDC_NEXT_BOTTOM);
     ASSERT_EQ(activeScreen(), 481);
