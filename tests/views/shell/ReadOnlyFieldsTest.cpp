@@ -6,18 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "ShellTestSupport.h"
 #include "platform/Form.h"
-#include "views/framework/ZqCC010Dlg.h"
 #include "views/framework/ZqCViewController.h"
-#include "views/insurance/CZqCE011Dlg.h"
-#include "views/pension_mutual/CZqCE111Dlg.h"
-#include "views/pension_mutual/ZqCE101_Dlg.h"
-#include "views/pension_mutual/ZqCE102_Dlg.h"
-#include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
 
 namespace {
@@ -92,14 +85,7 @@ TEST_F(ReadOnlyFieldsTest, EveryScreenOfEveryModeDrawsItsTextFieldsWithoutFrameO
 }
 
 TEST_F(ReadOnlyFieldsTest, EveryDialogKeepsTheFramesOfItsReadOnlyFields) {
-    std::vector<std::unique_ptr<platform::Dialog>> dialogs;
-    dialogs.push_back(std::make_unique<ZqCA020Dlg>());
-    dialogs.push_back(std::make_unique<ZqCC010Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE011Dlg>());
-    dialogs.push_back(std::make_unique<ZqCE101_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<ZqCE102_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE111Dlg>(nullptr));
-    for (auto& dialog : dialogs) {
+    for (auto& dialog : shell_testing::EveryDialog()) {
         SCOPED_TRACE(dialog->metaObject()->className());
         expectReadOnlyEdits(*dialog, {});
     }

@@ -22,14 +22,8 @@
 #include "platform/FormTesting.h"
 #include "platform/WorkArea.h"
 #include "views/framework/CMainFrame.h"
-#include "views/framework/ZqCC010Dlg.h"
 #include "views/framework/ZqCViewController.h"
-#include "views/insurance/CZqCE011Dlg.h"
 #include "views/main/ZqCD010View.h"
-#include "views/pension_mutual/CZqCE111Dlg.h"
-#include "views/pension_mutual/ZqCE101_Dlg.h"
-#include "views/pension_mutual/ZqCE102_Dlg.h"
-#include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ScreenTable.h"
 
@@ -179,14 +173,7 @@ TEST_F(WindowFitTest, TheFrameStaysInsideAWorkAreaBelowAPanel) {
 
 // Every dialog on the work area, as its window fits it before it comes up.
 TEST_F(WindowFitTest, EveryDialogKeepsItsFinishingButtonsInViewOnTheWorkArea) {
-    std::vector<std::unique_ptr<platform::Dialog>> dialogs;
-    dialogs.push_back(std::make_unique<ZqCA020Dlg>());
-    dialogs.push_back(std::make_unique<ZqCC010Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE011Dlg>());
-    dialogs.push_back(std::make_unique<ZqCE101_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<ZqCE102_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE111Dlg>(nullptr));
-    for (auto& dialog : dialogs) {
+    for (auto& dialog : shell_testing::EveryDialog()) {
         auto* window = qobject_cast<platform::DialogWindow*>(dialog->window());
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->windowTitle().toStdString());
