@@ -55,6 +55,7 @@ enum ControlFlag : unsigned {
     WantReturn = 1u << 6,  // Return goes into the control (multi-line edits)
     SameLine = 1u << 7,    // continues the line of the row before
     Bold = 1u << 8,
+    NoBorder = 1u << 9,  // an edit drawn as text on the window's background, without a frame
 };
 
 // Makes the widget of a row when the kind's own widget will not do (an era combo box, a numeric

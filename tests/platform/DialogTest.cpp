@@ -136,6 +136,23 @@ TEST_F(DialogTest, EnterDoesNotEndTheDialogAndEscapeReachesOnCancel) {
     EXPECT_EQ(dialog.cancelled, 3) << "Escape twice and the close box";
 }
 
+TEST_F(DialogTest, ADialogHasACaptionAndACloseBoxUnlessItDropsItsSystemMenu) {
+    class Popup : public SampleDialog {
+      public:
+        Popup() { dropSystemMenu(); }
+    };
+    SampleDialog dialog;
+    Popup popup;
+    const Qt::WindowFlags withMenu = dialog.window()->windowFlags();
+    const Qt::WindowFlags without = popup.window()->windowFlags();
+    EXPECT_TRUE(withMenu & Qt::WindowTitleHint);
+    EXPECT_TRUE(withMenu & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(without & Qt::WindowTitleHint);
+    EXPECT_FALSE(without & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(without & Qt::CustomizeWindowHint) << "else the window system adds its own boxes";
+    EXPECT_EQ(popup.window()->windowTitle(), QString::fromUtf8("申告書の種類の選択"));
+}
+
 TEST_F(DialogTest, TheKeyHookMayTakeEscape) {
     SampleDialog dialog;
     dialog.setKeyHook([](int key, Qt::KeyboardModifiers, int) { return key == Qt::Key_Escape; });
