@@ -10,8 +10,8 @@
 @page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
-body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
-.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+body { margin: 0; font-size: 9pt; line-height: 1.15; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 6mm 10mm; break-after: page; page-break-after: always; }
 .sheet:last-child { break-after: auto; page-break-after: auto; }
 @media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
 @media print { .sheet { min-height: 0; } }
@@ -19,16 +19,17 @@ h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm
 .top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
 .top > * { flex: 1 1 0; }
 .top > .box { margin-top: 0; }
-.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
-.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box { border: .3mm solid #000; margin-top: 1.2mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .1mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
 .box > .blank { height: 5mm; }
 table { border-collapse: collapse; width: 100%; font-size: inherit; }
 .box > table { border-style: hidden; }
-th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th, td { border: .2mm solid #000; padding: .2mm 1.5mm; vertical-align: top; text-align: left; }
 th { font-weight: normal; background: #f3f3f3; }
+th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
-table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+table.grid th, table.grid td { padding: .1mm 1mm; font-size: 8pt; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
