@@ -79,7 +79,7 @@ const std::vector<FormCase>& formCases() {
          "CMEQI002-001.xsl",
          {{"<td>2024年10月15日</td>", "30,000円", "<td>地震保険料及び旧長期損害保険料</td>",
            "<td>建物及び家財</td>", "<td>5年</td>"},
-          "旧長期損害保険契約",
+          "地震保険期間（旧長期損害保険期間）",
           2}},
         {"donation_receipt",
          REZODE_KIND_DEDUCTION,

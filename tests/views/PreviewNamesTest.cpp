@@ -1,0 +1,314 @@
+// The preview names every box of a certificate as the screen that types it names the field: each
+// item of a form's page is compared, as a user reads both, with the caption that stands before its
+// field on the built screen. A caption the screen gives several fields (開始日, 期間) names a box only
+// under its heading, so the page must put the box under the same heading. Where no screen shows an
+// item, the page keeps the form's own name of it, listed here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "module/SlipFormFiles.h"
+#include "converter/FormLayout.h"
+#include "converter/Forms.h"
+#include "platform/FormTesting.h"
+#include "views/framework/ScreenCaptions.h"
+#include "views/insurance/CZqCE011Dlg.h"
+#include "views/insurance/ZqCE010View.h"
+#include "views/insurance/ZqCE020View.h"
+#include "views/insurance/ZqCE030View.h"
+#include "views/insurance/ZqCE035_1PageView.h"
+#include "views/insurance/ZqCE035_DetailsDlg.h"
+#include "module/ZqCXMLConverterKGC.h"
+#include "views/framework/ZqCTabPage.h"
+#include "views/loan_slip/SlipScreenTestSupport.h"
+#include "views/loan_slip/ZqCE090_1_1Dlg.h"
+#include "views/loan_slip/ZqCE090_1_2Dlg.h"
+#include "views/loan_slip/ZqCE090_1_3Dlg.h"
+#include "views/loan_slip/ZqCE090_2Dlg.h"
+#include "views/main/ZqCA010KGCView.h"
+#include "views/main/ZqCA010View.h"
+
+namespace {
+
+using screen_captions::CaptionOf;
+using screen_captions::Compact;
+using screen_captions::FieldCaption;
+
+// An item of the page and the control of the screen that holds it.
+struct Held {
+    int column;
+    int control;
+};
+
+// A screen as the user has it before typing: made, then brought to show the form's fields.
+struct Screen {
+    std::function<std::unique_ptr<platform::Form>()> make;
+    std::vector<Held> items;
+};
+
+// An item no screen gives a caption of its own, with the form's name of it.
+struct FormsOwn {
+    int column;
+    const char* name;
+};
+
+struct FormCase {
+    const char* name;
+    const conv::FormTable& (*form)();
+    std::vector<Screen> screens;
+    std::vector<FormsOwn> formsOwn;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The main screen of the deduction certificates with a kind chosen, the screen input shown.
+std::function<std::unique_ptr<platform::Form>()> mainScreenFor(int kindRadio) {
+    return [kindRadio] {
+        auto screen = std::make_unique<ZqCA010View>();
+        platform::FormTesting::click(*screen, 1006);
+        platform::FormTesting::click(*screen, kindRadio);
+        return std::unique_ptr<platform::Form>(std::move(screen));
+    };
+}
+
+template <class View>
+std::unique_ptr<platform::Form> made() {
+    return std::make_unique<View>();
+}
+
+const std::vector<FormCase>& formCases() {
+    static const std::vector<FormCase> cases = {
+        {"life_insurance",
+         conv::LifeInsuranceForm,
+         {{mainScreenFor(1000), {{49, 1002}, {50, 1018}, {63, 1004}}},
+          {made<ZqCE010View>,
+           {{4, 1053},
+            {5, 1054},
+            {6, 1037},
+            {7, 1058},
+            {8, 1059},
+            {9, 1029},
+            {10, 1031},
+            {13, 1030},
+            {14, 1035},
+            {15, 1038},
+            {18, 1062},
+            {51, 1050},
+            {52, 1060},
+            {53, 1055},
+            {66, 1052},
+            {67, 1064},
+            {68, 1051},
+            {69, 1061}}},
+          {made<CZqCE011Dlg>,
+           {{19, 1049}, {20, 1050}, {21, 1051}, {22, 1044}, {23, 1047}, {24, 1048}, {25, 1058}, {26, 1059},
+            {27, 1060}, {28, 1052}, {29, 1053}, {30, 1054}, {31, 1055}, {32, 1056}, {33, 1057}, {34, 1063},
+            {35, 1064}, {36, 1065}, {37, 1046}, {38, 1061}, {39, 1062}, {40, 1072}, {41, 1073}, {42, 1074},
+            {43, 1066}, {44, 1067}, {45, 1068}, {46, 1069}, {47, 1070}, {48, 1071}, {56, 1079}, {57, 1075},
+            {58, 1078}}}},
+         // The premium screen writes the term into its sentence: "自：…年…月 ～ 至：…年…月までの…".
+         {{59, "保険料期間（自）"}, {61, "保険料期間（至）"}}},
+        {"earthquake_insurance",
+         conv::EarthquakeInsuranceForm,
+         {{mainScreenFor(1001), {{19, 1004}, {22, 1002}, {23, 1018}}},
+          {made<ZqCE020View>,
+           {{3, 1027},
+            {5, 1058},
+            {6, 1026},
+            {7, 1085},
+            {8, 1084},
+            {9, 1086},
+            {12, 1089},
+            {13, 1048},
+            {14, 1090},
+            {17, 1016},
+            {18, 1083},
+            {24, 1049},
+            {25, 1017},
+            {26, 1018},
+            {27, 1092},
+            {28, 1020},
+            {29, 1079}}}},
+         // The branch follows the policy number after "－", without a caption of its own.
+         {{4, "証券番号枝番"}}},
+        {"donation_receipt",
+         conv::DonationReceiptForm,
+         {{made<ZqCE030View>,
+           {{3, 1105}, {4, 1107}, {5, 1108}, {6, 1007}, {7, 1110}, {8, 1178}, {9, 1179}, {10, 1209}, {13, 1019},
+            {14, 1142}}}},
+         {}},
+        {"donation_deduction",
+         conv::DonationDeductionForm,
+         {{mainScreenFor(1022), {{6, 1002}, {7, 1018}, {8, 2643}}},
+          {made<ZqCE035_1PageView>, {{3, 2615}, {4, 2616}, {5, 2617}, {12, 2614}, {14, 2618}, {15, 2619}, {16, 2621}}},
+          {made<ZqCE035_DetailsDlg>,
+           {{17, 2631}, {18, 2638}, {21, 2632}, {22, 2639}, {23, 2635}, {24, 2634}, {25, 2633}}}},
+         {}},
+    };
+    return cases;
+}
+
+// The page names a box as the screen names its field: by the field's caption, or in a table by the
+// column the field stands in (and by the line, where both tables name their lines).
+bool sameName(const conv::PageName& name, const FieldCaption& caption) {
+    if (Compact(name.name) == caption.caption) return true;
+    return !caption.column.empty() && Compact(name.name) == caption.column &&
+           (name.line.empty() || caption.row.empty() || Compact(name.line) == caption.row);
+}
+
+class PreviewNames : public testing::TestWithParam<FormCase> {};
+
+TEST_P(PreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
+    const FormCase& c = GetParam();
+    const std::map<int, conv::PageName> page = conv::PageNames(c.form());
+    std::set<int> named;
+    for (const Screen& screen : c.screens) {
+        const std::unique_ptr<platform::Form> form = screen.make();
+        screen_captions::LayOut(*form);
+        std::map<int, FieldCaption> captions;
+        std::map<std::string, int> uses;
+        for (const Held& held : screen.items) {
+            captions[held.column] = CaptionOf(*form, held.control);
+            ++uses[captions[held.column].caption];
+        }
+        for (const Held& held : screen.items) {
+            SCOPED_TRACE("column " + std::to_string(held.column) + ", control " + std::to_string(held.control));
+            ASSERT_TRUE(page.count(held.column)) << "on the page";
+            EXPECT_TRUE(named.insert(held.column).second) << "named once";
+            const conv::PageName& name = page.at(held.column);
+            const FieldCaption& caption = captions[held.column];
+            ASSERT_FALSE(caption.caption.empty()) << "the screen names the field";
+            EXPECT_TRUE(sameName(name, caption))
+                << "the page: " << name.box << " / " << name.line << " / " << name.name << "; the screen: "
+                << caption.heading << " / " << caption.caption << " (a table's: " << caption.row << " / "
+                << caption.column << ")";
+            if (uses[caption.caption] > 1) {
+                EXPECT_TRUE(Compact(name.box) == caption.heading)
+                    << caption.caption << " names more than one field: the page's box " << name.box
+                    << ", the screen's heading " << caption.heading;
+            }
+        }
+    }
+    for (const FormsOwn& own : c.formsOwn) {
+        SCOPED_TRACE("column " + std::to_string(own.column));
+        EXPECT_TRUE(named.insert(own.column).second) << "named once";
+        ASSERT_TRUE(page.count(own.column));
+        EXPECT_EQ(page.at(own.column).name, own.name);
+    }
+    for (const auto& [column, name] : page)
+        EXPECT_TRUE(named.count(column)) << "column " << column << " (" << name.name << ") goes through the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PreviewNames, testing::ValuesIn(formCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A form edition of the slip, the tax year that selects it, and the items of its sheet that no
+// screen of that year shows, with the form's names of them.
+struct SlipCase {
+    const char* edition;
+    const char* era;
+    const char* year;
+    std::vector<FormsOwn> formsOwn;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* out) {
+    *out << c.edition;
+}
+
+// What every edition's screens show without a caption of its own: the counts, which the screen
+// writes as the form's sentence ("特定 _人 _従人　老人（内 _人） _人 _従人 …"), and the way the slip
+// is handed over, which the program sets.
+std::vector<FormsOwn> slipFormsOwn() {
+    return {{772, "特定"},     {773, "特定（従人）"},      {774, "老人（内）"},         {775, "老人"},
+            {776, "老人（従人）"}, {777, "その他"},          {778, "その他（従人）"},       {780, "障害者 特別（内）"},
+            {781, "障害者 特別"}, {782, "障害者 その他"}, {790, "交付方法"}};
+}
+
+const std::vector<SlipCase>& slipCases() {
+    static const std::vector<SlipCase> cases = {
+        {"TEG104", "4", "29", slipFormsOwn()}, {"TEG105", "5", "1", slipFormsOwn()},
+        {"TEG106", "5", "3", slipFormsOwn()},  {"TEG107", "5", "4", slipFormsOwn()},
+        {"TEG108", "5", "6", slipFormsOwn()},
+    };
+    return cases;
+}
+
+class SlipPreviewNames : public slip_test::SlipScreenTest, public testing::WithParamInterface<SlipCase> {};
+
+// The slip's sheet names its items by their keys; the screens of the edition's tax year hold each
+// key in the control their item tables give it.
+TEST_P(SlipPreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
+    const SlipCase& c = GetParam();
+    open(c.era, c.year);
+    const SlipFormEdition* edition = nullptr;
+    for (const SlipFormEdition& e : SlipFormEditions())
+        if (e.rootTag == std::string(c.edition)) edition = &e;
+    ASSERT_NE(edition, nullptr);
+    ZqCE090View& slip = screen();
+    // Where each item is typed: the form and its control, the first screen that holds it.
+    std::map<int, std::pair<const platform::Form*, int>> fields;
+    auto hold = [&](const platform::Form& form, DATA_KEY key, int control) {
+        if (key && control && form.isShown(control)) fields.emplace(key, std::make_pair(&form, control));
+    };
+    // The payer is typed on the main screen.
+    for (auto [key, control] : {std::pair{750, slip_test::MAIN_ADDRESS}, std::pair{751, slip_test::MAIN_NAME},
+                                std::pair{752, slip_test::MAIN_PHONE1}})
+        hold(view(ZqCA010KGCView::kScreenId), key, control);
+    for (const ScreenItemDef& row : slip.ItemTable())
+        if (!row.controls.empty()) hold(slip, row.item, row.controls.front());
+    for (const ZqCTabPage* page :
+         std::initializer_list<const ZqCTabPage*>{&slip.AmountsPage(), &slip.BreakdownPage(), &slip.HousingLoanPage()})
+        for (const ZqCTabPage::PageItem& item : page->Items()) hold(*page, item.key, item.control);
+    // The first dependant of each dependant page: its name, then 区分 as the edition asks it.
+    for (auto [key, control] : {std::pair{821, slip_test::DEP_KANA}, std::pair{822, slip_test::DEP_NAME},
+                                std::pair{823, slip_test::DEP_CLASS_CHECK}, std::pair{823, slip_test::DEP_CLASS_LIST}})
+        hold(slip.DependantPage(), key, control);
+    for (auto [key, control] : {std::pair{836, slip_test::DEP_KANA}, std::pair{837, slip_test::DEP_NAME},
+                                std::pair{838, slip_test::DEP_CLASS_CHECK}})
+        hold(slip.Under16Page(), key, control);
+
+    const std::map<int, slip_forms::PageName> page = slip_forms::PageNames(*edition);
+    for (const FormsOwn& own : c.formsOwn) fields.erase(own.column);
+    std::map<const platform::Form*, std::map<std::string, int>> uses;
+    std::map<int, FieldCaption> captions;
+    for (const auto& [item, name] : page) {
+        auto field = fields.find(item);
+        if (field == fields.end()) continue;
+        captions[item] = CaptionOf(*field->second.first, field->second.second);
+        ++uses[field->second.first][captions[item].caption];
+    }
+    std::set<int> named;
+    for (const auto& [item, name] : page) {
+        auto field = fields.find(item);
+        if (field == fields.end()) continue;
+        SCOPED_TRACE("item " + std::to_string(item) + ", control " + std::to_string(field->second.second));
+        named.insert(item);
+        const FieldCaption& caption = captions[item];
+        EXPECT_TRUE(Compact(name.name) == caption.caption)
+            << "the page: " << name.box << " / " << name.name << "; the screen: " << caption.heading << " / "
+            << caption.caption;
+        if (uses[field->second.first][caption.caption] > 1) {
+            EXPECT_TRUE(Compact(name.box) == caption.heading)
+                << caption.caption << " names more than one field: the page's box " << name.box
+                << ", the screen's heading " << caption.heading;
+        }
+    }
+    for (const FormsOwn& own : c.formsOwn) {
+        SCOPED_TRACE("item " + std::to_string(own.column));
+        EXPECT_TRUE(named.insert(own.column).second) << "named once";
+        ASSERT_TRUE(page.count(own.column));
+        EXPECT_EQ(page.at(own.column).name, own.name);
+    }
+    for (const auto& [item, name] : page)
+        EXPECT_TRUE(named.count(item)) << "item " << item << " (" << name.name << ") goes through the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SlipPreviewNames, testing::ValuesIn(slipCases()),
+                         [](const auto& info) { return std::string(info.param.edition); });
+
+}  // namespace
