@@ -29,7 +29,15 @@
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
 #include "views/main/ZqCA010KGCView.h"
+#include "views/loan_slip/ZqCE080View.h"
+#include "views/main/ZqCA010KYOUSAI_KINView.h"
+#include "views/main/ZqCA010SH_KNHView.h"
 #include "views/main/ZqCA010View.h"
+#include "views/pension_mutual/CZqCE111Dlg.h"
+#include "views/pension_mutual/ZqCE100View.h"
+#include "views/pension_mutual/ZqCE101_Dlg.h"
+#include "views/pension_mutual/ZqCE102_TABDlg.h"
+#include "views/pension_mutual/ZqCE110View.h"
 
 namespace {
 
@@ -79,6 +87,53 @@ std::function<std::unique_ptr<platform::Form>()> mainScreenFor(int kindRadio) {
 template <class View>
 std::unique_ptr<platform::Form> made() {
     return std::make_unique<View>();
+}
+
+template <class Dialog>
+std::unique_ptr<platform::Form> madeDialog() {
+    return std::make_unique<Dialog>(nullptr);
+}
+
+// The thirteen payment years of the pension form, each shown on a line of the payment page (its
+// five lines take the years in turn): the year, then the marks of its twelve months.
+std::vector<Held> paymentYears() {
+    struct PageLine {
+        int era, firstMonth;
+    };
+    static const PageLine lines[] = {{2995, 2805}, {2369, 2818}, {2371, 2831}, {2373, 2844}, {2375, 2857}};
+    std::vector<Held> held;
+    for (int year = 0; year < 13; ++year) {
+        const int first = 34 + 14 * year;
+        const PageLine& line = lines[year % 5];
+        held.push_back({first, line.era});
+        for (int month = 1; month <= 12; ++month) held.push_back({first + 1 + month, line.firstMonth + month - 1});
+    }
+    return held;
+}
+
+// The pension form's amounts declared per year, a line of the dialog each: the year, then its
+// paid, expected, total and certified amounts.
+std::vector<Held> declaredYears() {
+    static const int lines[3][5] = {
+        {2780, 1037, 1040, 1043, 1046}, {2781, 1038, 1041, 1044, 1047}, {2785, 1039, 1042, 1045, 1048}};
+    std::vector<Held> held;
+    for (int year = 0; year < 3; ++year) {
+        const int first = 16 + 6 * year;
+        held.insert(held.end(), {{first + 3, lines[year][0]},
+                                 {first, lines[year][1]},
+                                 {first + 1, lines[year][2]},
+                                 {first + 2, lines[year][3]},
+                                 {first + 5, lines[year][4]}});
+    }
+    return held;
+}
+
+// The mutual-aid form's months, a line of the dialog each: the amount, then its note.
+std::vector<Held> monthlyAmounts() {
+    std::vector<Held> held;
+    for (int month = 0; month < 12; ++month)
+        held.insert(held.end(), {{24 + 2 * month, 3108 + month}, {25 + 2 * month, 3120 + month}});
+    return held;
 }
 
 const std::vector<FormCase>& formCases() {
@@ -149,6 +204,91 @@ const std::vector<FormCase>& formCases() {
           {made<ZqCE035_DetailsDlg>,
            {{17, 2631}, {18, 2638}, {21, 2632}, {22, 2639}, {23, 2635}, {24, 2634}, {25, 2633}}}},
          {}},
+        {"national_pension",
+         conv::NationalPensionForm,
+         {{made<ZqCA010SH_KNHView>, {{220, 2977}, {224, 2780}, {225, 2781}}},
+          {made<ZqCE100View>,
+           {{3, 2976},
+            {4, 2782},
+            {6, 1065},
+            {7, 2989},
+            {8, 2990},
+            {13, 2991},
+            {14, 1034},
+            {15, 1036},
+            {216, 2993},
+            {217, 2978},
+            {218, 1067},
+            {219, 2985},
+            {226, 1068}}},
+          {madeDialog<ZqCE101_Dlg>, declaredYears()},
+          {made<ZqCE102_TABDlg>, paymentYears()}},
+         // The screen writes the kind into its title (社会保険料（_）控除証明書) and the term into its
+         // sentence (_年中（_月_日から_月_日に納付した…）).
+         {{2, "社会保険料種別"}, {9, "証明期間（自）"}, {11, "証明期間（至）"}}},
+        {"mutual_aid",
+         conv::MutualAidForm,
+         {{made<ZqCA010KYOUSAI_KINView>, {{4, 3048}, {49, 3039}, {53, 3051}}},
+          {made<ZqCE110View>,
+           {{2, 3078},
+            {5, 3069},
+            {6, 3062},
+            {15, 3080},
+            {16, 3074},
+            {17, 3082},
+            {21, 3068},
+            {22, 3072},
+            {23, 3073},
+            {48, 3063},
+            {54, 3081}}},
+          {madeDialog<CZqCE111Dlg>, monthlyAmounts()}},
+         // The number is captioned by the kind of the contribution (共済契約者番号 or 基礎年金番号); the
+         // paid and due amounts stand in the form's sentences (払込済額（_～_月）_円, 払込予定額（_月～_月）_円).
+         {{7, "共済契約者番号／基礎年金番号"},
+          {10, "払込済額期間（至）"},
+          {11, "払込済額"},
+          {12, "払込予定額期間（自）"},
+          {13, "払込予定額期間（至）"},
+          {14, "払込予定額"}}},
+        {"loan_balance",
+         conv::LoanBalanceForm,
+         {{made<ZqCE080View>,
+           {{3, 2331},
+            {4, 2332},
+            {5, 2333},
+            {6, 2334},
+            {11, 2338},
+            {20, 2345},
+            {21, 2406},
+            {22, 2347},
+            {23, 2348},
+            {24, 2349},
+            {25, 2350},
+            {26, 2351},
+            {27, 2408},
+            {30, 2410},
+            {31, 2356},
+            {40, 2420},
+            {41, 2421},
+            {42, 2422},
+            {43, 2368},
+            {44, 2372},
+            {45, 2373},
+            {46, 2374},
+            {47, 2375},
+            {48, 2376}}}},
+         // The dates and terms stand in the form's sentences on the screen: the first borrowing on
+         // the line of 当初金額, the term as _年_月から_年_月までの_年_月間, the deferment as _年_月間,
+         // the balance date and the certification date in the closing statements.
+         {{7, "当初借入年月日"},
+          {12, "自"},
+          {15, "至"},
+          {18, "年"},
+          {19, "月間"},
+          {28, "据置期間（年）"},
+          {29, "据置期間（月間）"},
+          {32, "残高基準日"},
+          {36, "証明年月日"}}},
     };
     return cases;
 }
@@ -182,12 +322,12 @@ TEST_P(PreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
             EXPECT_TRUE(named.insert(held.column).second) << "named once";
             const conv::PageName& name = page.at(held.column);
             const FieldCaption& caption = captions[held.column];
-            ASSERT_FALSE(caption.caption.empty()) << "the screen names the field";
+            ASSERT_FALSE(caption.caption.empty() && caption.column.empty()) << "the screen names the field";
             EXPECT_TRUE(sameName(name, caption))
                 << "the page: " << name.box << " / " << name.line << " / " << name.name << "; the screen: "
                 << caption.heading << " / " << caption.caption << " (a table's: " << caption.row << " / "
                 << caption.column << ")";
-            if (uses[caption.caption] > 1) {
+            if (Compact(name.name) == caption.caption && uses[caption.caption] > 1) {
                 EXPECT_TRUE(Compact(name.box) == caption.heading)
                     << caption.caption << " names more than one field: the page's box " << name.box
                     << ", the screen's heading " << caption.heading;

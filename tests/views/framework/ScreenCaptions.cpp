@@ -1,6 +1,7 @@
 #include "ScreenCaptions.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -106,20 +107,31 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] != control && !line[i]->isAncestorOf(control)) continue;
             FieldCaption found;
-            if (auto* button = qobject_cast<const QAbstractButton*>(control))
-                found.caption = button->text().toStdString();
+            // A check box is named by its text; a radio group by the caption before it, else by the
+            // text of its button.
+            if (auto* box = qobject_cast<const QCheckBox*>(control)) found.caption = box->text().toStdString();
+            // The labels since the shown field before it on the line, less the first, which is that
+            // field's unit ("年", "円").
+            std::size_t from = i;
+            while (from > 0 && (line[from - 1]->isHidden() || labelOf(line[from - 1]))) --from;
+            bool unitOnly = false;
             if (found.caption.empty()) {
-                // The labels since the shown field before it on the line.
-                std::size_t from = i;
-                while (from > 0 && (line[from - 1]->isHidden() || labelOf(line[from - 1]))) --from;
-                found.caption = textOf(line, from, i);
+                std::size_t start = from;
+                if (from > 0) {
+                    while (start < i && !isShownLabel(line[start])) ++start;
+                    if (start < i) ++start;
+                }
+                found.caption = textOf(line, start, i);
+                unitOnly = found.caption.empty() && start > from;
             }
-            if (found.caption.empty()) {
+            if (found.caption.empty() && !unitOnly) {
                 // A field with no caption before it is named by the label right after it ("年分（西暦）").
                 std::size_t next = i + 1;
                 while (next < line.size() && line[next]->isHidden()) ++next;
                 if (next < line.size() && isShownLabel(line[next])) found.caption = textOf(line, next, next + 1);
             }
+            if (auto* radio = qobject_cast<const QRadioButton*>(control); radio && found.caption.empty())
+                found.caption = radio->text().toStdString();
             if (found.caption.empty() && l > 0 && labelsOnly(lines[l - 1]) && !isHeading(lines[l - 1]))
                 found.caption = textOf(lines[l - 1], 0, lines[l - 1].size());
             for (std::size_t h = l; h-- > 0;) {
@@ -135,11 +147,14 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
                 if (isShownLabel(w) && w != line[i]) found.row = labelOf(w)->text().toStdString();
                 break;
             }
+            // A field after another one and its unit is named by its line ("当初金額 _年_月_日 _円").
+            if (found.caption.empty() && unitOnly) found.caption = found.row;
             for (std::size_t h = l; h-- > 0 && !isHeading(lines[h]);) {
                 int labels = 0;
                 for (QWidget* w : lines[h]) labels += isShownLabel(w) ? 1 : 0;
                 if (!labelsOnly(lines[h]) || labels < 2) continue;
-                // The head that shares the most of the field's width.
+                // The head that shares the most of the field's width; a head line that stands over other
+                // columns only leaves the field to the one above it.
                 const int left = control->mapToGlobal(QPoint(0, 0)).x();
                 int most = 0;
                 for (QWidget* w : lines[h]) {
@@ -150,7 +165,7 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
                         found.column = labelOf(w)->text().toStdString();
                     }
                 }
-                break;
+                if (most > 0) break;
             }
             found.caption = Compact(found.caption);
             found.heading = Compact(found.heading);
