@@ -26,7 +26,7 @@ th { font-weight: normal; background: #f3f3f3; }
 th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
-table.grid th, table.grid td { padding: .1mm 1mm; font-size: 8pt; }
+table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }

@@ -37,7 +37,7 @@ constexpr const char* kStyle =
     "th::before, td::before { content: \"\\200B\"; }\n"
     "table.rows th { width: 40%; }\n"
     "table.grid th { text-align: center; vertical-align: middle; }\n"
-    "table.grid th, table.grid td { padding: .1mm 1mm; font-size: 8pt; }\n"
+    "table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }\n"
     "td.n { text-align: right; white-space: nowrap; }\n"
     "td.c { text-align: center; }\n"
     "td.t { white-space: pre-wrap; overflow-wrap: anywhere; }\n";

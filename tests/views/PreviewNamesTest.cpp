@@ -13,6 +13,7 @@
 #include "module/SlipFormFiles.h"
 #include "converter/FormLayout.h"
 #include "converter/Forms.h"
+#include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "views/framework/ScreenCaptions.h"
 #include "views/insurance/CZqCE011Dlg.h"
@@ -38,6 +39,15 @@
 #include "views/pension_mutual/ZqCE101_Dlg.h"
 #include "views/pension_mutual/ZqCE102_TABDlg.h"
 #include "views/pension_mutual/ZqCE110View.h"
+#include "views/trade_report/ZqCE070View.h"
+#include "views/trade_report/ZqCE070_1Dlg.h"
+#include "views/trade_report/ZqCE070_2Dlg.h"
+#include "views/trade_report/ZqCE070_3Dlg.h"
+#include "views/trade_report/ZqCE075View.h"
+#include "views/trade_report/ZqCE075_1Dlg.h"
+#include "views/trade_report/ZqCE075_2Dlg.h"
+#include "views/trade_report/ZqCE075_3Dlg.h"
+#include "views/main/ZqCA011View.h"
 
 namespace {
 
@@ -55,6 +65,7 @@ struct Held {
 struct Screen {
     std::function<std::unique_ptr<platform::Form>()> make;
     std::vector<Held> items;
+    int columnTitle = 0;  // a label that names the column of every field of the screen (a page of one)
 };
 
 // An item no screen gives a caption of its own, with the form's name of it.
@@ -134,6 +145,109 @@ std::vector<Held> monthlyAmounts() {
     for (int month = 0; month < 12; ++month)
         held.insert(held.end(), {{24 + 2 * month, 3108 + month}, {25 + 2 * month, 3120 + month}});
     return held;
+}
+
+// The controls of one edition of the trade-report screen and its pages.
+struct TradeScreen {
+    int address, income, listed, listedTotal, margin, total, remarks, broker;  // the report's
+    int transfer;        // a transfer page's first control: 種類, then 銘柄, 株数, 対価, the date's era
+    int transferKind;    // its 譲渡区分
+    int delivery;        // a delivery page's 種類, then 銘柄, 株数, 配当等, 所得税, 住民税
+    int deliveryForeign;
+    int deliveryDates[2];
+    int dividendTitle;                // the label naming an amount page's column
+    int dividendRows[16];             // ④ to ⑲, as the pages draw them
+    int foreignPage;                  // the page of 外国所得税の額
+};
+
+// The items of the trade report's screen: the report's own, then a page of each transfer, each
+// delivery and each kind of dividend amount.
+template <class View, class TransferPage, class DeliveryPage, class DividendPage>
+std::vector<Screen> tradeScreens(const TradeScreen& t) {
+    std::vector<Screen> screens = {
+        {made<ZqCA011View>, {{11, 1313}}},
+        {made<View>,
+         {{12, t.address},
+          {16, t.address + 1},
+          {14, t.address + 2},
+          {15, t.address + 3},
+          {17, t.address + 4},
+          {21, t.address + 8},
+          {22, t.address + 9},
+          {23, t.address + 10},
+          {24, t.address + 11},
+          {27, t.address + 15},
+          {76, t.income},
+          {77, t.income + 1},
+          {78, t.income + 2},
+          {79, t.listed},
+          {81, t.listed + 2},
+          {83, t.listedTotal},
+          {84, t.margin},
+          {85, t.margin + 1},
+          {86, t.margin + 2},
+          {87, t.total},
+          {88, t.total + 1},
+          {89, t.total + 2},
+          {192, t.remarks},
+          {4, t.broker},
+          {5, t.broker + 1},
+          {6, t.broker + 2},
+          {197, t.broker + 3}}},
+    };
+    for (int row = 0; row < 6; ++row) {
+        const int b = 28 + 8 * row;
+        screens.push_back({[row] { return std::unique_ptr<platform::Form>(new TransferPage(row)); },
+                           {{b, t.transfer},
+                            {b + 1, t.transfer + 1},
+                            {b + 2, t.transfer + 2},
+                            {b + 3, t.transfer + 3},
+                            {b + 4, t.transfer + 4},
+                            {b + 7, t.transferKind}}});
+    }
+    for (int row = 0; row < 4; ++row) {
+        const int b = 90 + 13 * row;
+        screens.push_back({[row] { return std::unique_ptr<platform::Form>(new DeliveryPage(row)); },
+                           {{b, t.delivery},
+                            {b + 1, t.delivery + 1},
+                            {b + 2, t.delivery + 2},
+                            {b + 3, t.delivery + 3},
+                            {b + 4, t.delivery + 4},
+                            {b + 5, t.delivery + 5},
+                            {b + 6, t.deliveryForeign},
+                            {b + 7, t.deliveryDates[0]},
+                            {b + 10, t.deliveryDates[1]}}});
+    }
+    // The amounts of each line (④ to ⑲) by the page that holds them: 配当等, 所得税, 住民税,
+    // 特別分配金 and 外国所得税; 0 where the line has no such amount.
+    static const int amounts[16][5] = {
+        {142, 143, 144, 0, 0},   {145, 146, 147, 0, 0},   {148, 149, 150, 0, 0},   {151, 152, 153, 154, 0},
+        {155, 156, 157, 0, 158}, {159, 160, 161, 162, 163}, {164, 165, 166, 0, 0},  {167, 168, 169, 0, 0},
+        {170, 171, 172, 0, 0},   {173, 174, 175, 176, 0}, {177, 178, 179, 0, 180}, {181, 182, 183, 184, 185},
+        {186, 0, 0, 0, 0},       {187, 0, 0, 0, 0},       {0, 188, 189, 0, 0},     {0, 190, 191, 0, 0}};
+    for (int kind = 0; kind < 5; ++kind) {
+        const int page = kind == 4 ? t.foreignPage : kind;
+        Screen screen{[page] { return std::unique_ptr<platform::Form>(new DividendPage(page)); }, {}, t.dividendTitle};
+        for (int line = 0; line < 16; ++line)
+            if (amounts[line][kind]) screen.items.push_back({amounts[line][kind], t.dividendRows[line]});
+        screens.push_back(screen);
+    }
+    return screens;
+}
+
+// The outer amounts of the listed transfers stand on the screen inside the line 上場分, after 外.
+const std::vector<FormsOwn> kListedOuter = {{80, "①譲渡の対価の額（収入金額）"}, {82, "②取得費及び譲渡に要した費用の額等"}};
+
+// The second form's deduction figures: the screen shows each as the 上場株式配当等控除額 amount and
+// its 外 amount, the form names the outer figure and the inner one.
+std::vector<FormsOwn> secondFormDeductions() {
+    std::vector<FormsOwn> own = kListedOuter;
+    for (int row = 0; row < 4; ++row)
+        own.insert(own.end(), {{199 + 2 * row, "上場株式配当等控除額"}, {200 + 2 * row, "控除所得税相当額"}});
+    for (int line = 0; line < 9; ++line)
+        own.insert(own.end(),
+                   {{207 + 2 * line, "上場株式配当等控除額（外書き）"}, {208 + 2 * line, "控除所得税相当額（内書き）"}});
+    return own;
 }
 
 const std::vector<FormCase>& formCases() {
@@ -289,6 +403,20 @@ const std::vector<FormCase>& formCases() {
           {29, "据置期間（月間）"},
           {32, "残高基準日"},
           {36, "証明年月日"}}},
+        {"trade_report",
+         conv::TradeReportForm,
+         tradeScreens<ZqCE070View, ZqCE070_1Dlg, ZqCE070_2Dlg, ZqCE070_3Dlg>(
+             {1620, 1700, 1703, 1707, 1708, 1711, 1794, 1790, 2000, 2008, 2020, 2026, {2027, 2031}, 2050,
+              {2092, 2093, 2094, 2095, 2096, 2104, 2097, 2098, 2099, 2100, 2101, 2105, 2102, 2106, 2103, 2107},
+              4}),
+         kListedOuter},
+        {"trade_report_second_form",
+         conv::TradeReportSecondForm,
+         tradeScreens<ZqCE075View, ZqCE075_1Dlg, ZqCE075_2Dlg, ZqCE075_3Dlg>(
+             {2448, 2468, 2471, 2475, 2476, 2479, 2486, 2482, 2487, 2495, 2496, 2502, {2503, 2507}, 2511,
+              {2548, 2549, 2550, 2551, 2552, 2560, 2553, 2554, 2555, 2556, 2557, 2561, 2558, 2562, 2559, 2563},
+              5}),
+         secondFormDeductions()},
     };
     return cases;
 }
@@ -314,6 +442,8 @@ TEST_P(PreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
         std::map<std::string, int> uses;
         for (const Held& held : screen.items) {
             captions[held.column] = CaptionOf(*form, held.control);
+            if (screen.columnTitle)
+                captions[held.column].column = Compact(platform::Cp932::toUtf8(form->text(screen.columnTitle)));
             ++uses[captions[held.column].caption];
         }
         for (const Held& held : screen.items) {

@@ -72,10 +72,16 @@ bool labelsOnly(const Line& line) {
     return any;
 }
 
+// Brackets and dashes around a field ("(" before a date, "－" between two parts) name nothing.
+bool isDecoration(const QWidget* w) {
+    static const QRegularExpression marks(QStringLiteral("^[\\s\\x{3000}()（）\\-－～~]*$"));
+    return marks.match(labelOf(w)->text()).hasMatch();
+}
+
 std::string textOf(const Line& line, std::size_t from, std::size_t to) {
     std::string out;
     for (std::size_t i = from; i < to; ++i)
-        if (isShownLabel(line[i])) out += labelOf(line[i])->text().toStdString();
+        if (isShownLabel(line[i]) && !isDecoration(line[i])) out += labelOf(line[i])->text().toStdString();
     return out;
 }
 
