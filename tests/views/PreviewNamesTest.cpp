@@ -429,49 +429,71 @@ bool sameName(const conv::PageName& name, const FieldCaption& caption) {
            (name.line.empty() || caption.row.empty() || Compact(name.line) == caption.row);
 }
 
+// The caption a screen gives the field of an item, and how many of the screen's fields share it.
+struct Captioned {
+    FieldCaption caption;
+    int sharing = 0;
+};
+
+void countSharing(std::map<int, Captioned>& ofScreen) {
+    std::map<std::string, int> uses;
+    for (const auto& [item, held] : ofScreen) ++uses[held.caption.caption];
+    for (auto& [item, held] : ofScreen) held.sharing = uses[held.caption.caption];
+}
+
+// Every item of a page goes through once: named as its screen captions its field or, where no
+// screen does, by the form's own name. A caption several fields share names a box only under the
+// heading the screen puts it under.
+void expectNamedAsOnScreens(const std::map<int, conv::PageName>& page, const std::map<int, Captioned>& captions,
+                            const std::vector<FormsOwn>& formsOwn) {
+    for (const auto& [item, held] : captions) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        ASSERT_TRUE(page.count(item)) << "on the page";
+        const conv::PageName& name = page.at(item);
+        const FieldCaption& caption = held.caption;
+        ASSERT_FALSE(caption.caption.empty() && caption.column.empty()) << "the screen names the field";
+        EXPECT_TRUE(sameName(name, caption))
+            << "the page: " << name.box << " / " << name.line << " / " << name.name << "; the screen: "
+            << caption.heading << " / " << caption.caption << " (a table's: " << caption.row << " / "
+            << caption.column << ")";
+        if (Compact(name.name) == caption.caption && held.sharing > 1) {
+            EXPECT_TRUE(Compact(name.box) == caption.heading)
+                << caption.caption << " names more than one field: the page's box " << name.box
+                << ", the screen's heading " << caption.heading;
+        }
+    }
+    std::set<int> own;
+    for (const FormsOwn& item : formsOwn) {
+        SCOPED_TRACE("item " + std::to_string(item.column));
+        EXPECT_TRUE(!captions.count(item.column) && own.insert(item.column).second) << "named once";
+        ASSERT_TRUE(page.count(item.column));
+        EXPECT_EQ(page.at(item.column).name, item.name);
+    }
+    for (const auto& [item, name] : page)
+        EXPECT_TRUE(captions.count(item) || own.count(item))
+            << "item " << item << " (" << name.name << ") goes through the table";
+}
+
 class PreviewNames : public testing::TestWithParam<FormCase> {};
 
 TEST_P(PreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
     const FormCase& c = GetParam();
-    const std::map<int, conv::PageName> page = conv::PageNames(c.form());
-    std::set<int> named;
+    std::map<int, Captioned> captions;
     for (const Screen& screen : c.screens) {
         const std::unique_ptr<platform::Form> form = screen.make();
         screen_captions::LayOut(*form);
-        std::map<int, FieldCaption> captions;
-        std::map<std::string, int> uses;
+        std::map<int, Captioned> ofScreen;
         for (const Held& held : screen.items) {
-            captions[held.column] = CaptionOf(*form, held.control);
+            EXPECT_FALSE(captions.count(held.column) || ofScreen.count(held.column))
+                << "column " << held.column << " named once";
+            ofScreen[held.column].caption = CaptionOf(*form, held.control);
             if (screen.columnTitle)
-                captions[held.column].column = Compact(platform::Cp932::toUtf8(form->text(screen.columnTitle)));
-            ++uses[captions[held.column].caption];
+                ofScreen[held.column].caption.column = Compact(platform::Cp932::toUtf8(form->text(screen.columnTitle)));
         }
-        for (const Held& held : screen.items) {
-            SCOPED_TRACE("column " + std::to_string(held.column) + ", control " + std::to_string(held.control));
-            ASSERT_TRUE(page.count(held.column)) << "on the page";
-            EXPECT_TRUE(named.insert(held.column).second) << "named once";
-            const conv::PageName& name = page.at(held.column);
-            const FieldCaption& caption = captions[held.column];
-            ASSERT_FALSE(caption.caption.empty() && caption.column.empty()) << "the screen names the field";
-            EXPECT_TRUE(sameName(name, caption))
-                << "the page: " << name.box << " / " << name.line << " / " << name.name << "; the screen: "
-                << caption.heading << " / " << caption.caption << " (a table's: " << caption.row << " / "
-                << caption.column << ")";
-            if (Compact(name.name) == caption.caption && uses[caption.caption] > 1) {
-                EXPECT_TRUE(Compact(name.box) == caption.heading)
-                    << caption.caption << " names more than one field: the page's box " << name.box
-                    << ", the screen's heading " << caption.heading;
-            }
-        }
+        countSharing(ofScreen);
+        captions.insert(ofScreen.begin(), ofScreen.end());
     }
-    for (const FormsOwn& own : c.formsOwn) {
-        SCOPED_TRACE("column " + std::to_string(own.column));
-        EXPECT_TRUE(named.insert(own.column).second) << "named once";
-        ASSERT_TRUE(page.count(own.column));
-        EXPECT_EQ(page.at(own.column).name, own.name);
-    }
-    for (const auto& [column, name] : page)
-        EXPECT_TRUE(named.count(column)) << "column " << column << " (" << name.name << ") goes through the table";
+    expectNamedAsOnScreens(conv::PageNames(c.form()), captions, c.formsOwn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PreviewNames, testing::ValuesIn(formCases()),
@@ -542,40 +564,19 @@ TEST_P(SlipPreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
                                 std::pair{838, slip_test::DEP_CLASS_CHECK}})
         hold(slip.Under16Page(), key, control);
 
-    const std::map<int, slip_forms::PageName> page = slip_forms::PageNames(*edition);
     for (const FormsOwn& own : c.formsOwn) fields.erase(own.column);
-    std::map<const platform::Form*, std::map<std::string, int>> uses;
-    std::map<int, FieldCaption> captions;
-    for (const auto& [item, name] : page) {
-        auto field = fields.find(item);
-        if (field == fields.end()) continue;
-        captions[item] = CaptionOf(*field->second.first, field->second.second);
-        ++uses[field->second.first][captions[item].caption];
-    }
-    std::set<int> named;
-    for (const auto& [item, name] : page) {
-        auto field = fields.find(item);
-        if (field == fields.end()) continue;
-        SCOPED_TRACE("item " + std::to_string(item) + ", control " + std::to_string(field->second.second));
-        named.insert(item);
-        const FieldCaption& caption = captions[item];
-        EXPECT_TRUE(Compact(name.name) == caption.caption)
-            << "the page: " << name.box << " / " << name.name << "; the screen: " << caption.heading << " / "
-            << caption.caption;
-        if (uses[field->second.first][caption.caption] > 1) {
-            EXPECT_TRUE(Compact(name.box) == caption.heading)
-                << caption.caption << " names more than one field: the page's box " << name.box
-                << ", the screen's heading " << caption.heading;
-        }
-    }
-    for (const FormsOwn& own : c.formsOwn) {
-        SCOPED_TRACE("item " + std::to_string(own.column));
-        EXPECT_TRUE(named.insert(own.column).second) << "named once";
-        ASSERT_TRUE(page.count(own.column));
-        EXPECT_EQ(page.at(own.column).name, own.name);
-    }
+    std::map<int, conv::PageName> page;
+    for (const auto& [item, name] : slip_forms::PageNames(*edition)) page[item] = {name.box, "", name.name};
+    std::map<const platform::Form*, std::map<int, Captioned>> byScreen;
     for (const auto& [item, name] : page)
-        EXPECT_TRUE(named.count(item)) << "item " << item << " (" << name.name << ") goes through the table";
+        if (auto field = fields.find(item); field != fields.end())
+            byScreen[field->second.first][item].caption = CaptionOf(*field->second.first, field->second.second);
+    std::map<int, Captioned> captions;
+    for (auto& [form, ofScreen] : byScreen) {
+        countSharing(ofScreen);
+        captions.insert(ofScreen.begin(), ofScreen.end());
+    }
+    expectNamedAsOnScreens(page, captions, c.formsOwn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SlipPreviewNames, testing::ValuesIn(slipCases()),
