@@ -48,8 +48,9 @@ std::map<int, PageName> PageNames(const FormTable& form) {
             for (std::size_t i = 0; i < line.cells.size(); ++i) {
                 const Field& cell = line.cells[i];
                 if (!cell.column) continue;
-                names[cell.column] = {section.caption, line.label ? line.label : "",
-                                      section.headings.empty() ? FieldLabel(form, cell) : section.headings.at(first + i)};
+                names[cell.column] = {
+                    section.caption, line.label ? line.label : "",
+                    section.headings.empty() ? FieldLabel(form, cell) : section.headings.at(first + i)};
             }
         }
     }

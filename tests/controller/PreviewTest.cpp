@@ -11,13 +11,13 @@
 #include "ControllerTestSupport.h"
 #include "ConverterTestSupport.h"
 #include "SigningFixtures.h"
+#include "converter/Forms.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
-#include "converter/Forms.h"
-#include "module/ZqCXMLConverterKGC.h"
 #include "utility/ServiceHost.h"
 #include "utility/ZqCIEDisp.h"
 
@@ -187,7 +187,8 @@ fs::path screensFolder() {
 
 // Runs Debian's Chromium headless on a page with the given output options; its standard output,
 // or nothing when it fails.
-std::optional<std::string> chromium(const fs::path& page, const fs::path& profile, const QStringList& output) {
+std::optional<std::string> chromium(const fs::path& page, const fs::path& profile,
+                                    const QStringList& output) {
     QStringList arguments = {"--headless",
                              "--no-sandbox",
                              "--disable-gpu",
@@ -203,7 +204,8 @@ std::optional<std::string> chromium(const fs::path& page, const fs::path& profil
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start("/usr/bin/chromium", arguments);
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput().toStdString();
 }
@@ -216,9 +218,11 @@ constexpr const char* kRowProbe =
     " let line = 0;"
     " for (const cell of row.cells) line = Math.max(line, parseFloat(getComputedStyle(cell).lineHeight));"
     " const height = row.getBoundingClientRect().height;"
-    " if (!(height >= line)) low.push((row.cells[0] ? row.cells[0].textContent.trim() : '') + ' ' + height + 'px');"
+    " if (!(height >= line)) low.push((row.cells[0] ? row.cells[0].textContent.trim() : '') + ' ' + height + "
+    "'px');"
     "}"
-    "document.body.setAttribute('data-low-rows', low.length + (low.length ? ': ' + low.join(', ') : ''));</script>";
+    "document.body.setAttribute('data-low-rows', low.length + (low.length ? ': ' + low.join(', ') : "
+    "''));</script>";
 
 // The rows lower than one line of text, as the probe listed them.
 std::string lowRows(const std::string& dom) {
@@ -368,35 +372,35 @@ TEST_P(SlipPreview, ADeliveryFileReadsLikeTheSlip) {
         {{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era}, {749, slip.year}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
     DataKeyMap items = {{750, cp932("東京都千代田区１－１")},
-                         {751, cp932("見本商事株式会社")},
-                         {752, "03"},
-                         {753, "1234"},
-                         {754, "5678"},
-                         {756, cp932("東京都港区２－２")},
-                         {757, "A-0001"},
-                         {759, cp932("ヤマダタロウ")},
-                         {760, cp932("山田太郎")},
-                         {761, cp932("給料・賞与")},
-                         {763, "5000000"},
-                         {764, "3560000"},
-                         {767, "98700"},
-                         {768, "1"},
-                         {769, "2"},
-                         {801, "1"},
-                         {803, "5"},
-                         {804, "2"},
-                         {805, "4"},
-                         {806, "1"},
-                         {807, "11"},
-                         {808, "25000000"},
-                         {821, cp932("ヤマダハナコ")},
-                         {822, cp932("山田花子")},
-                         {824, cp932("ヤマダイチロウ")},
-                         {825, cp932("山田一郎")},
-                         {867, "3"},
-                         {868, "55"},
-                         {869, "4"},
-                         {870, "1"}};
+                        {751, cp932("見本商事株式会社")},
+                        {752, "03"},
+                        {753, "1234"},
+                        {754, "5678"},
+                        {756, cp932("東京都港区２－２")},
+                        {757, "A-0001"},
+                        {759, cp932("ヤマダタロウ")},
+                        {760, cp932("山田太郎")},
+                        {761, cp932("給料・賞与")},
+                        {763, "5000000"},
+                        {764, "3560000"},
+                        {767, "98700"},
+                        {768, "1"},
+                        {769, "2"},
+                        {801, "1"},
+                        {803, "5"},
+                        {804, "2"},
+                        {805, "4"},
+                        {806, "1"},
+                        {807, "11"},
+                        {808, "25000000"},
+                        {821, cp932("ヤマダハナコ")},
+                        {822, cp932("山田花子")},
+                        {824, cp932("ヤマダイチロウ")},
+                        {825, cp932("山田一郎")},
+                        {867, "3"},
+                        {868, "55"},
+                        {869, "4"},
+                        {870, "1"}};
     // As the screen stores the slots left empty: each under-16 slot's box unchecked ("2"), and so each
     // dependant's where the class is a box.
     for (DATA_KEY box : {838, 841, 844, 847}) items[box] = "2";
@@ -462,10 +466,11 @@ TEST_P(SlipPreview, AFullSlipStillFitsOnOnePage) {
     }
     ASSERT_FALSE(items.empty());
     items[757] = "A-0001";
-    items[789] = cp932("前職分を含む。住宅借入金等特別控除の額の内訳は別紙のとおり。扶養親族の区分は国外扶養。");
+    items[789] =
+        cp932("前職分を含む。住宅借入金等特別控除の額の内訳は別紙のとおり。扶養親族の区分は国外扶養。");
     Harness<ZqCRezodeCtrlKGC> h(REZODE_KIND_SALARY_SLIP);
-    h.ctrl->setCommonData({{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era},
-                           {749, slip.year}});
+    h.ctrl->setCommonData(
+        {{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era}, {749, slip.year}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
     ASSERT_TRUE(h.ctrl->updateDeduclListData(0, items));
     ASSERT_TRUE(h.ctrl->commit(0));
@@ -509,12 +514,14 @@ std::string fullCertificate(const conv::FormTable& form) {
         const std::optional<std::string> value = fullValue(form, number);
         if (!value) continue;
         const std::string element = form.element(number);
-        (form.column(number).perFile ? perFile : record) += "<" + element + ">" + *value + "</" + element + ">";
+        (form.column(number).perFile ? perFile : record) +=
+            "<" + element + ">" + *value + "</" + element + ">";
     }
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + form.root + " xmlns=\"" +
            kKyotsuNamespace + "\" VR=\"" + form.vr +
-           "\" id=\"ID1\" page=\"1\" sakuseiDay=\"2024-10-01\" sakuseiNM=\"見本\" softNM=\"見本\">" + perFile + "<" +
-           form.recordElement() + ">" + record + "</" + form.recordElement() + "></" + form.root + ">\n";
+           "\" id=\"ID1\" page=\"1\" sakuseiDay=\"2024-10-01\" sakuseiNM=\"見本\" softNM=\"見本\">" +
+           perFile + "<" + form.recordElement() + ">" + record + "</" + form.recordElement() + "></" +
+           form.root + ">\n";
 }
 
 class FullFormPreview : public PreviewRun, public testing::WithParamInterface<const conv::FormTable*> {};

@@ -10,30 +10,31 @@
 #include <memory>
 #include <set>
 
-#include "module/SlipFormFiles.h"
 #include "converter/FormLayout.h"
 #include "converter/Forms.h"
+#include "module/SlipFormFiles.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "platform/Cp932.h"
 #include "platform/FormTesting.h"
 #include "views/framework/ScreenCaptions.h"
+#include "views/framework/ZqCTabPage.h"
 #include "views/insurance/CZqCE011Dlg.h"
 #include "views/insurance/ZqCE010View.h"
 #include "views/insurance/ZqCE020View.h"
 #include "views/insurance/ZqCE030View.h"
 #include "views/insurance/ZqCE035_1PageView.h"
 #include "views/insurance/ZqCE035_DetailsDlg.h"
-#include "module/ZqCXMLConverterKGC.h"
-#include "views/framework/ZqCTabPage.h"
 #include "views/loan_slip/SlipScreenTestSupport.h"
+#include "views/loan_slip/ZqCE080View.h"
 #include "views/loan_slip/ZqCE090_1_1Dlg.h"
 #include "views/loan_slip/ZqCE090_1_2Dlg.h"
 #include "views/loan_slip/ZqCE090_1_3Dlg.h"
 #include "views/loan_slip/ZqCE090_2Dlg.h"
 #include "views/main/ZqCA010KGCView.h"
-#include "views/loan_slip/ZqCE080View.h"
 #include "views/main/ZqCA010KYOUSAI_KINView.h"
 #include "views/main/ZqCA010SH_KNHView.h"
 #include "views/main/ZqCA010View.h"
+#include "views/main/ZqCA011View.h"
 #include "views/pension_mutual/CZqCE111Dlg.h"
 #include "views/pension_mutual/ZqCE100View.h"
 #include "views/pension_mutual/ZqCE101_Dlg.h"
@@ -47,7 +48,6 @@
 #include "views/trade_report/ZqCE075_1Dlg.h"
 #include "views/trade_report/ZqCE075_2Dlg.h"
 #include "views/trade_report/ZqCE075_3Dlg.h"
-#include "views/main/ZqCA011View.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ std::vector<Held> paymentYears() {
         const int first = 34 + 14 * year;
         const PageLine& line = lines[year % 5];
         held.push_back({first, line.era});
-        for (int month = 1; month <= 12; ++month) held.push_back({first + 1 + month, line.firstMonth + month - 1});
+        for (int month = 1; month <= 12; ++month)
+            held.push_back({first + 1 + month, line.firstMonth + month - 1});
     }
     return held;
 }
@@ -150,14 +151,14 @@ std::vector<Held> monthlyAmounts() {
 // The controls of one edition of the trade-report screen and its pages.
 struct TradeScreen {
     int address, income, listed, listedTotal, margin, total, remarks, broker;  // the report's
-    int transfer;        // a transfer page's first control: 種類, then 銘柄, 株数, 対価, the date's era
-    int transferKind;    // its 譲渡区分
-    int delivery;        // a delivery page's 種類, then 銘柄, 株数, 配当等, 所得税, 住民税
+    int transfer;      // a transfer page's first control: 種類, then 銘柄, 株数, 対価, the date's era
+    int transferKind;  // its 譲渡区分
+    int delivery;      // a delivery page's 種類, then 銘柄, 株数, 配当等, 所得税, 住民税
     int deliveryForeign;
     int deliveryDates[2];
-    int dividendTitle;                // the label naming an amount page's column
-    int dividendRows[16];             // ④ to ⑲, as the pages draw them
-    int foreignPage;                  // the page of 外国所得税の額
+    int dividendTitle;     // the label naming an amount page's column
+    int dividendRows[16];  // ④ to ⑲, as the pages draw them
+    int foreignPage;       // the page of 外国所得税の額
 };
 
 // The items of the trade report's screen: the report's own, then a page of each transfer, each
@@ -166,34 +167,13 @@ template <class View, class TransferPage, class DeliveryPage, class DividendPage
 std::vector<Screen> tradeScreens(const TradeScreen& t) {
     std::vector<Screen> screens = {
         {made<ZqCA011View>, {{11, 1313}}},
-        {made<View>,
-         {{12, t.address},
-          {16, t.address + 1},
-          {14, t.address + 2},
-          {15, t.address + 3},
-          {17, t.address + 4},
-          {21, t.address + 8},
-          {22, t.address + 9},
-          {23, t.address + 10},
-          {24, t.address + 11},
-          {27, t.address + 15},
-          {76, t.income},
-          {77, t.income + 1},
-          {78, t.income + 2},
-          {79, t.listed},
-          {81, t.listed + 2},
-          {83, t.listedTotal},
-          {84, t.margin},
-          {85, t.margin + 1},
-          {86, t.margin + 2},
-          {87, t.total},
-          {88, t.total + 1},
-          {89, t.total + 2},
-          {192, t.remarks},
-          {4, t.broker},
-          {5, t.broker + 1},
-          {6, t.broker + 2},
-          {197, t.broker + 3}}},
+        {made<View>, {{12, t.address},      {16, t.address + 1},  {14, t.address + 2}, {15, t.address + 3},
+                      {17, t.address + 4},  {21, t.address + 8},  {22, t.address + 9}, {23, t.address + 10},
+                      {24, t.address + 11}, {27, t.address + 15}, {76, t.income},      {77, t.income + 1},
+                      {78, t.income + 2},   {79, t.listed},       {81, t.listed + 2},  {83, t.listedTotal},
+                      {84, t.margin},       {85, t.margin + 1},   {86, t.margin + 2},  {87, t.total},
+                      {88, t.total + 1},    {89, t.total + 2},    {192, t.remarks},    {4, t.broker},
+                      {5, t.broker + 1},    {6, t.broker + 2},    {197, t.broker + 3}}},
     };
     for (int row = 0; row < 6; ++row) {
         const int b = 28 + 8 * row;
@@ -221,13 +201,16 @@ std::vector<Screen> tradeScreens(const TradeScreen& t) {
     // The amounts of each line (④ to ⑲) by the page that holds them: 配当等, 所得税, 住民税,
     // 特別分配金 and 外国所得税; 0 where the line has no such amount.
     static const int amounts[16][5] = {
-        {142, 143, 144, 0, 0},   {145, 146, 147, 0, 0},   {148, 149, 150, 0, 0},   {151, 152, 153, 154, 0},
-        {155, 156, 157, 0, 158}, {159, 160, 161, 162, 163}, {164, 165, 166, 0, 0},  {167, 168, 169, 0, 0},
-        {170, 171, 172, 0, 0},   {173, 174, 175, 176, 0}, {177, 178, 179, 0, 180}, {181, 182, 183, 184, 185},
-        {186, 0, 0, 0, 0},       {187, 0, 0, 0, 0},       {0, 188, 189, 0, 0},     {0, 190, 191, 0, 0}};
+        {142, 143, 144, 0, 0},   {145, 146, 147, 0, 0},   {148, 149, 150, 0, 0},
+        {151, 152, 153, 154, 0}, {155, 156, 157, 0, 158}, {159, 160, 161, 162, 163},
+        {164, 165, 166, 0, 0},   {167, 168, 169, 0, 0},   {170, 171, 172, 0, 0},
+        {173, 174, 175, 176, 0}, {177, 178, 179, 0, 180}, {181, 182, 183, 184, 185},
+        {186, 0, 0, 0, 0},       {187, 0, 0, 0, 0},       {0, 188, 189, 0, 0},
+        {0, 190, 191, 0, 0}};
     for (int kind = 0; kind < 5; ++kind) {
         const int page = kind == 4 ? t.foreignPage : kind;
-        Screen screen{[page] { return std::unique_ptr<platform::Form>(new DividendPage(page)); }, {}, t.dividendTitle};
+        Screen screen{
+            [page] { return std::unique_ptr<platform::Form>(new DividendPage(page)); }, {}, t.dividendTitle};
         for (int line = 0; line < 16; ++line)
             if (amounts[line][kind]) screen.items.push_back({amounts[line][kind], t.dividendRows[line]});
         screens.push_back(screen);
@@ -236,7 +219,8 @@ std::vector<Screen> tradeScreens(const TradeScreen& t) {
 }
 
 // The outer amounts of the listed transfers stand on the screen inside the line 上場分, after 外.
-const std::vector<FormsOwn> kListedOuter = {{80, "①譲渡の対価の額（収入金額）"}, {82, "②取得費及び譲渡に要した費用の額等"}};
+const std::vector<FormsOwn> kListedOuter = {{80, "①譲渡の対価の額（収入金額）"},
+                                            {82, "②取得費及び譲渡に要した費用の額等"}};
 
 // The second form's deduction figures: the screen shows each as the 上場株式配当等控除額 amount and
 // its 外 amount, the form names the outer figure and the inner one.
@@ -245,8 +229,8 @@ std::vector<FormsOwn> secondFormDeductions() {
     for (int row = 0; row < 4; ++row)
         own.insert(own.end(), {{199 + 2 * row, "上場株式配当等控除額"}, {200 + 2 * row, "控除所得税相当額"}});
     for (int line = 0; line < 9; ++line)
-        own.insert(own.end(),
-                   {{207 + 2 * line, "上場株式配当等控除額（外書き）"}, {208 + 2 * line, "控除所得税相当額（内書き）"}});
+        own.insert(own.end(), {{207 + 2 * line, "上場株式配当等控除額（外書き）"},
+                               {208 + 2 * line, "控除所得税相当額（内書き）"}});
     return own;
 }
 
@@ -275,11 +259,11 @@ const std::vector<FormCase>& formCases() {
             {68, 1051},
             {69, 1061}}},
           {made<CZqCE011Dlg>,
-           {{19, 1049}, {20, 1050}, {21, 1051}, {22, 1044}, {23, 1047}, {24, 1048}, {25, 1058}, {26, 1059},
-            {27, 1060}, {28, 1052}, {29, 1053}, {30, 1054}, {31, 1055}, {32, 1056}, {33, 1057}, {34, 1063},
-            {35, 1064}, {36, 1065}, {37, 1046}, {38, 1061}, {39, 1062}, {40, 1072}, {41, 1073}, {42, 1074},
-            {43, 1066}, {44, 1067}, {45, 1068}, {46, 1069}, {47, 1070}, {48, 1071}, {56, 1079}, {57, 1075},
-            {58, 1078}}}},
+           {{19, 1049}, {20, 1050}, {21, 1051}, {22, 1044}, {23, 1047}, {24, 1048}, {25, 1058},
+            {26, 1059}, {27, 1060}, {28, 1052}, {29, 1053}, {30, 1054}, {31, 1055}, {32, 1056},
+            {33, 1057}, {34, 1063}, {35, 1064}, {36, 1065}, {37, 1046}, {38, 1061}, {39, 1062},
+            {40, 1072}, {41, 1073}, {42, 1074}, {43, 1066}, {44, 1067}, {45, 1068}, {46, 1069},
+            {47, 1070}, {48, 1071}, {56, 1079}, {57, 1075}, {58, 1078}}}},
          // The premium screen writes the term into its sentence: "自：…年…月 ～ 至：…年…月までの…".
          {{59, "保険料期間（自）"}, {61, "保険料期間（至）"}}},
         {"earthquake_insurance",
@@ -308,13 +292,22 @@ const std::vector<FormCase>& formCases() {
         {"donation_receipt",
          conv::DonationReceiptForm,
          {{made<ZqCE030View>,
-           {{3, 1105}, {4, 1107}, {5, 1108}, {6, 1007}, {7, 1110}, {8, 1178}, {9, 1179}, {10, 1209}, {13, 1019},
+           {{3, 1105},
+            {4, 1107},
+            {5, 1108},
+            {6, 1007},
+            {7, 1110},
+            {8, 1178},
+            {9, 1179},
+            {10, 1209},
+            {13, 1019},
             {14, 1142}}}},
          {}},
         {"donation_deduction",
          conv::DonationDeductionForm,
          {{mainScreenFor(1022), {{6, 1002}, {7, 1018}, {8, 2643}}},
-          {made<ZqCE035_1PageView>, {{3, 2615}, {4, 2616}, {5, 2617}, {12, 2614}, {14, 2618}, {15, 2619}, {16, 2621}}},
+          {made<ZqCE035_1PageView>,
+           {{3, 2615}, {4, 2616}, {5, 2617}, {12, 2614}, {14, 2618}, {15, 2619}, {16, 2621}}},
           {made<ZqCE035_DetailsDlg>,
            {{17, 2631}, {18, 2638}, {21, 2632}, {22, 2639}, {23, 2635}, {24, 2634}, {25, 2633}}}},
          {}},
@@ -357,7 +350,8 @@ const std::vector<FormCase>& formCases() {
             {54, 3081}}},
           {madeDialog<CZqCE111Dlg>, monthlyAmounts()}},
          // The number is captioned by the kind of the contribution (共済契約者番号 or 基礎年金番号); the
-         // paid and due amounts stand in the form's sentences (払込済額（_～_月）_円, 払込予定額（_月～_月）_円).
+         // paid and due amounts stand in the form's sentences (払込済額（_～_月）_円,
+         // 払込予定額（_月～_月）_円).
          {{7, "共済契約者番号／基礎年金番号"},
           {10, "払込済額期間（至）"},
           {11, "払込済額"},
@@ -367,30 +361,9 @@ const std::vector<FormCase>& formCases() {
         {"loan_balance",
          conv::LoanBalanceForm,
          {{made<ZqCE080View>,
-           {{3, 2331},
-            {4, 2332},
-            {5, 2333},
-            {6, 2334},
-            {11, 2338},
-            {20, 2345},
-            {21, 2406},
-            {22, 2347},
-            {23, 2348},
-            {24, 2349},
-            {25, 2350},
-            {26, 2351},
-            {27, 2408},
-            {30, 2410},
-            {31, 2356},
-            {40, 2420},
-            {41, 2421},
-            {42, 2422},
-            {43, 2368},
-            {44, 2372},
-            {45, 2373},
-            {46, 2374},
-            {47, 2375},
-            {48, 2376}}}},
+           {{3, 2331},  {4, 2332},  {5, 2333},  {6, 2334},  {11, 2338}, {20, 2345}, {21, 2406}, {22, 2347},
+            {23, 2348}, {24, 2349}, {25, 2350}, {26, 2351}, {27, 2408}, {30, 2410}, {31, 2356}, {40, 2420},
+            {41, 2421}, {42, 2422}, {43, 2368}, {44, 2372}, {45, 2373}, {46, 2374}, {47, 2375}, {48, 2376}}}},
          // The dates and terms stand in the form's sentences on the screen: the first borrowing on
          // the line of 当初金額, the term as _年_月から_年_月までの_年_月間, the deferment as _年_月間,
          // the balance date and the certification date in the closing statements.
@@ -403,18 +376,44 @@ const std::vector<FormCase>& formCases() {
           {29, "据置期間（月間）"},
           {32, "残高基準日"},
           {36, "証明年月日"}}},
-        {"trade_report",
-         conv::TradeReportForm,
+        {"trade_report", conv::TradeReportForm,
          tradeScreens<ZqCE070View, ZqCE070_1Dlg, ZqCE070_2Dlg, ZqCE070_3Dlg>(
-             {1620, 1700, 1703, 1707, 1708, 1711, 1794, 1790, 2000, 2008, 2020, 2026, {2027, 2031}, 2050,
-              {2092, 2093, 2094, 2095, 2096, 2104, 2097, 2098, 2099, 2100, 2101, 2105, 2102, 2106, 2103, 2107},
+             {1620,
+              1700,
+              1703,
+              1707,
+              1708,
+              1711,
+              1794,
+              1790,
+              2000,
+              2008,
+              2020,
+              2026,
+              {2027, 2031},
+              2050,
+              {2092, 2093, 2094, 2095, 2096, 2104, 2097, 2098, 2099, 2100, 2101, 2105, 2102, 2106, 2103,
+               2107},
               4}),
          kListedOuter},
-        {"trade_report_second_form",
-         conv::TradeReportSecondForm,
+        {"trade_report_second_form", conv::TradeReportSecondForm,
          tradeScreens<ZqCE075View, ZqCE075_1Dlg, ZqCE075_2Dlg, ZqCE075_3Dlg>(
-             {2448, 2468, 2471, 2475, 2476, 2479, 2486, 2482, 2487, 2495, 2496, 2502, {2503, 2507}, 2511,
-              {2548, 2549, 2550, 2551, 2552, 2560, 2553, 2554, 2555, 2556, 2557, 2561, 2558, 2562, 2559, 2563},
+             {2448,
+              2468,
+              2471,
+              2475,
+              2476,
+              2479,
+              2486,
+              2482,
+              2487,
+              2495,
+              2496,
+              2502,
+              {2503, 2507},
+              2511,
+              {2548, 2549, 2550, 2551, 2552, 2560, 2553, 2554, 2555, 2556, 2557, 2561, 2558, 2562, 2559,
+               2563},
               5}),
          secondFormDeductions()},
     };
@@ -444,8 +443,8 @@ void countSharing(std::map<int, Captioned>& ofScreen) {
 // Every item of a page goes through once: named as its screen captions its field or, where no
 // screen does, by the form's own name. A caption several fields share names a box only under the
 // heading the screen puts it under.
-void expectNamedAsOnScreens(const std::map<int, conv::PageName>& page, const std::map<int, Captioned>& captions,
-                            const std::vector<FormsOwn>& formsOwn) {
+void expectNamedAsOnScreens(const std::map<int, conv::PageName>& page,
+                            const std::map<int, Captioned>& captions, const std::vector<FormsOwn>& formsOwn) {
     for (const auto& [item, held] : captions) {
         SCOPED_TRACE("item " + std::to_string(item));
         ASSERT_TRUE(page.count(item)) << "on the page";
@@ -453,9 +452,9 @@ void expectNamedAsOnScreens(const std::map<int, conv::PageName>& page, const std
         const FieldCaption& caption = held.caption;
         ASSERT_FALSE(caption.caption.empty() && caption.column.empty()) << "the screen names the field";
         EXPECT_TRUE(sameName(name, caption))
-            << "the page: " << name.box << " / " << name.line << " / " << name.name << "; the screen: "
-            << caption.heading << " / " << caption.caption << " (a table's: " << caption.row << " / "
-            << caption.column << ")";
+            << "the page: " << name.box << " / " << name.line << " / " << name.name
+            << "; the screen: " << caption.heading << " / " << caption.caption
+            << " (a table's: " << caption.row << " / " << caption.column << ")";
         if (Compact(name.name) == caption.caption && held.sharing > 1) {
             EXPECT_TRUE(Compact(name.box) == caption.heading)
                 << caption.caption << " names more than one field: the page's box " << name.box
@@ -488,7 +487,8 @@ TEST_P(PreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
                 << "column " << held.column << " named once";
             ofScreen[held.column].caption = CaptionOf(*form, held.control);
             if (screen.columnTitle)
-                ofScreen[held.column].caption.column = Compact(platform::Cp932::toUtf8(form->text(screen.columnTitle)));
+                ofScreen[held.column].caption.column =
+                    Compact(platform::Cp932::toUtf8(form->text(screen.columnTitle)));
         }
         countSharing(ofScreen);
         captions.insert(ofScreen.begin(), ofScreen.end());
@@ -516,9 +516,10 @@ void PrintTo(const SlipCase& c, std::ostream* out) {
 // writes as the form's sentence ("特定 _人 _従人　老人（内 _人） _人 _従人 …"), and the way the slip
 // is handed over, which the program sets.
 std::vector<FormsOwn> slipFormsOwn() {
-    return {{772, "特定"},     {773, "特定（従人）"},      {774, "老人（内）"},         {775, "老人"},
-            {776, "老人（従人）"}, {777, "その他"},          {778, "その他（従人）"},       {780, "障害者 特別（内）"},
-            {781, "障害者 特別"}, {782, "障害者 その他"}, {790, "交付方法"}};
+    return {{772, "特定"},           {773, "特定（従人）"},      {774, "老人（内）"},
+            {775, "老人"},           {776, "老人（従人）"},      {777, "その他"},
+            {778, "その他（従人）"}, {780, "障害者 特別（内）"}, {781, "障害者 特別"},
+            {782, "障害者 その他"},  {790, "交付方法"}};
 }
 
 const std::vector<SlipCase>& slipCases() {
@@ -553,12 +554,13 @@ TEST_P(SlipPreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
         hold(view(ZqCA010KGCView::kScreenId), key, control);
     for (const ScreenItemDef& row : slip.ItemTable())
         if (!row.controls.empty()) hold(slip, row.item, row.controls.front());
-    for (const ZqCTabPage* page :
-         std::initializer_list<const ZqCTabPage*>{&slip.AmountsPage(), &slip.BreakdownPage(), &slip.HousingLoanPage()})
+    for (const ZqCTabPage* page : std::initializer_list<const ZqCTabPage*>{
+             &slip.AmountsPage(), &slip.BreakdownPage(), &slip.HousingLoanPage()})
         for (const ZqCTabPage::PageItem& item : page->Items()) hold(*page, item.key, item.control);
     // The first dependant of each dependant page: its name, then 区分 as the edition asks it.
-    for (auto [key, control] : {std::pair{821, slip_test::DEP_KANA}, std::pair{822, slip_test::DEP_NAME},
-                                std::pair{823, slip_test::DEP_CLASS_CHECK}, std::pair{823, slip_test::DEP_CLASS_LIST}})
+    for (auto [key, control] :
+         {std::pair{821, slip_test::DEP_KANA}, std::pair{822, slip_test::DEP_NAME},
+          std::pair{823, slip_test::DEP_CLASS_CHECK}, std::pair{823, slip_test::DEP_CLASS_LIST}})
         hold(slip.DependantPage(), key, control);
     for (auto [key, control] : {std::pair{836, slip_test::DEP_KANA}, std::pair{837, slip_test::DEP_NAME},
                                 std::pair{838, slip_test::DEP_CLASS_CHECK}})
@@ -570,7 +572,8 @@ TEST_P(SlipPreviewNames, EveryBoxIsNamedAsItsScreenNamesTheField) {
     std::map<const platform::Form*, std::map<int, Captioned>> byScreen;
     for (const auto& [item, name] : page)
         if (auto field = fields.find(item); field != fields.end())
-            byScreen[field->second.first][item].caption = CaptionOf(*field->second.first, field->second.second);
+            byScreen[field->second.first][item].caption =
+                CaptionOf(*field->second.first, field->second.second);
     std::map<int, Captioned> captions;
     for (auto& [form, ofScreen] : byScreen) {
         countSharing(ofScreen);

@@ -1,10 +1,10 @@
 #include "ScreenCaptions.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <algorithm>
@@ -115,7 +115,8 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
             FieldCaption found;
             // A check box is named by its text; a radio group by the caption before it, else by the
             // text of its button.
-            if (auto* box = qobject_cast<const QCheckBox*>(control)) found.caption = box->text().toStdString();
+            if (auto* box = qobject_cast<const QCheckBox*>(control))
+                found.caption = box->text().toStdString();
             // The labels since the shown field before it on the line, less the first, which is that
             // field's unit ("年", "円").
             std::size_t from = i;
@@ -134,7 +135,8 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
                 // A field with no caption before it is named by the label right after it ("年分（西暦）").
                 std::size_t next = i + 1;
                 while (next < line.size() && line[next]->isHidden()) ++next;
-                if (next < line.size() && isShownLabel(line[next])) found.caption = textOf(line, next, next + 1);
+                if (next < line.size() && isShownLabel(line[next]))
+                    found.caption = textOf(line, next, next + 1);
             }
             if (auto* radio = qobject_cast<const QRadioButton*>(control); radio && found.caption.empty())
                 found.caption = radio->text().toStdString();
@@ -165,7 +167,8 @@ FieldCaption CaptionOf(const platform::Form& form, int id) {
                 int most = 0;
                 for (QWidget* w : lines[h]) {
                     const int start = w->mapToGlobal(QPoint(0, 0)).x();
-                    const int shared = std::min(left + control->width(), start + w->width()) - std::max(left, start);
+                    const int shared =
+                        std::min(left + control->width(), start + w->width()) - std::max(left, start);
                     if (isShownLabel(w) && shared > most) {
                         most = shared;
                         found.column = labelOf(w)->text().toStdString();
