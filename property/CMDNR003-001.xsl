@@ -7,8 +7,8 @@
 @page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
-body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
-.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+body { margin: 0; font-size: 9pt; line-height: 1.15; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 6mm 10mm; break-after: page; page-break-after: always; }
 .sheet:last-child { break-after: auto; page-break-after: auto; }
 @media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
 @media print { .sheet { min-height: 0; } }
@@ -16,16 +16,17 @@ h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm
 .top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
 .top > * { flex: 1 1 0; }
 .top > .box { margin-top: 0; }
-.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
-.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box { border: .3mm solid #000; margin-top: 1.2mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .1mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
 .box > .blank { height: 5mm; }
 table { border-collapse: collapse; width: 100%; font-size: inherit; }
 .box > table { border-style: hidden; }
-th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th, td { border: .2mm solid #000; padding: .2mm 1.5mm; vertical-align: top; text-align: left; }
 th { font-weight: normal; background: #f3f3f3; }
+th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
-table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
@@ -34,7 +35,7 @@ td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
 <xsl:for-each select="k:DNR00000">
 <div class="sheet">
 <h1>寄附金受領証明書</h1>
-<div class="top"><table class="rows"><tr><th>領収書発行番号</th><td class="t"><xsl:value-of select="k:DNR00030"/></td></tr><tr><th>受領年月日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:DNR00100"/></xsl:call-template></td></tr></table><div class="box"><h2>寄附を受けた団体</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="../k:DNR00080"/></td></tr><tr><th>所在地</th><td class="t"><xsl:value-of select="../k:DNR00090"/></td></tr></table></div></div>
+<div class="top"><table class="rows"><tr><th>領収書発行番号</th><td class="t"><xsl:value-of select="k:DNR00030"/></td></tr><tr><th>受領年月日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:DNR00100"/></xsl:call-template></td></tr></table><div class="box"><h2>寄附を受けた団体</h2><table class="rows"><tr><th>寄附を受けた団体名等</th><td class="t"><xsl:value-of select="../k:DNR00080"/></td></tr><tr><th>寄附を受けた団体の所在地</th><td class="t"><xsl:value-of select="../k:DNR00090"/></td></tr></table></div></div>
 <div class="box"><h2>寄附者</h2><xsl:choose><xsl:when test="../k:DNR00040"><table class="rows"><tr><th>寄附者の氏名</th><td class="t"><xsl:value-of select="../k:DNR00040"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 <div class="box"><h2>寄附の内容</h2><xsl:choose><xsl:when test="k:DNR00050 | k:DNR00070"><table class="rows"><tr><th>寄附の種類</th><td><xsl:choose><xsl:when test="k:DNR00050 = '1'">国に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '2'">都道府県、市区町村に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '3'">日本赤十字支部に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '4'">共同募金会支部に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '5'">政党及び政治資金団体に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '6'">認定NPO法人等に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '7'">公益社団法人又は公益財団法人等に対する寄附金</xsl:when><xsl:when test="k:DNR00050 = '8'">上記以外の寄附金控除に該当する寄附金</xsl:when><xsl:when test="k:DNR00050 = '9'">国が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '10'">都道府県が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '11'">市区町村が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '12'">日本赤十字社支部・共同募金会が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '13'">認定NPO法人等が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '14'">公益社団法人又は公益財団法人等が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '15'">特定公益増進法人等が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:when test="k:DNR00050 = '16'">一般事業者等が主催したイベント等に対する払戻請求権放棄に係る寄附金</xsl:when><xsl:otherwise><xsl:value-of select="k:DNR00050"/></xsl:otherwise></xsl:choose></td></tr><tr><th>寄附金額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:DNR00070"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 <div class="box"><h2>適用条文（上記以外の寄附金）</h2><xsl:choose><xsl:when test="k:DNR00060"><table class="rows"><tr><th>適用条文（その他）</th><td class="t"><xsl:value-of select="k:DNR00060"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>

@@ -7,8 +7,8 @@
 @page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
-body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
-.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+body { margin: 0; font-size: 9pt; line-height: 1.15; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 6mm 10mm; break-after: page; page-break-after: always; }
 .sheet:last-child { break-after: auto; page-break-after: auto; }
 @media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
 @media print { .sheet { min-height: 0; } }
@@ -16,16 +16,17 @@ h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm
 .top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
 .top > * { flex: 1 1 0; }
 .top > .box { margin-top: 0; }
-.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
-.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box { border: .3mm solid #000; margin-top: 1.2mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .1mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
 .box > .blank { height: 5mm; }
 table { border-collapse: collapse; width: 100%; font-size: inherit; }
 .box > table { border-style: hidden; }
-th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th, td { border: .2mm solid #000; padding: .2mm 1.5mm; vertical-align: top; text-align: left; }
 th { font-weight: normal; background: #f3f3f3; }
+th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
-table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
@@ -34,11 +35,12 @@ td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
 <xsl:for-each select="k:EQI00000">
 <div class="sheet">
 <h1>地震保険料控除証明書</h1>
-<div class="top"><table class="rows"><tr><th>年分</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00180"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00190"/></xsl:call-template></td></tr></table><div class="box"><h2>損害保険会社等</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="../k:EQI00220"/></td></tr><tr><th>法人番号</th><td class="t"><xsl:value-of select="../k:EQI00230"/></td></tr></table></div></div>
+<div class="top"><table class="rows"><tr><th>年分（西暦）</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00180"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00190"/></xsl:call-template></td></tr></table><div class="box"><h2>損害保険会社等</h2><table class="rows"><tr><th>損害保険会社等の名称</th><td class="t"><xsl:value-of select="../k:EQI00220"/></td></tr><tr><th>損害保険会社等の法人番号</th><td class="t"><xsl:value-of select="../k:EQI00230"/></td></tr></table></div></div>
 <div class="box"><h2>ご契約内容</h2><xsl:choose><xsl:when test="k:EQI00030 | k:EQI00040 | ../k:EQI00050 | k:EQI00080 | k:EQI00070 | k:EQI00060 | k:EQI00240"><table class="rows"><tr><th>証券番号</th><td class="t"><xsl:value-of select="k:EQI00030"/></td></tr><tr><th>証券番号枝番</th><td class="t"><xsl:value-of select="k:EQI00040"/></td></tr><tr><th>契約者名</th><td class="t"><xsl:value-of select="../k:EQI00050"/></td></tr><tr><th>被保険者名</th><td class="t"><xsl:value-of select="k:EQI00080"/></td></tr><tr><th>保険の対象</th><td><xsl:choose><xsl:when test="k:EQI00070 = '1'">建物</xsl:when><xsl:when test="k:EQI00070 = '2'">家財</xsl:when><xsl:when test="k:EQI00070 = '3'">建物及び家財</xsl:when><xsl:when test="k:EQI00070 = '4'">その他</xsl:when><xsl:otherwise><xsl:value-of select="k:EQI00070"/></xsl:otherwise></xsl:choose></td></tr><tr><th>保険料控除の対象となる保険料</th><td><xsl:choose><xsl:when test="k:EQI00060 = '1'">地震保険料</xsl:when><xsl:when test="k:EQI00060 = '2'">旧長期損害保険料</xsl:when><xsl:when test="k:EQI00060 = '3'">地震保険料及び旧長期損害保険料</xsl:when><xsl:otherwise><xsl:value-of select="k:EQI00060"/></xsl:otherwise></xsl:choose></td></tr><tr><th>払込方法</th><td><xsl:choose><xsl:when test="k:EQI00240 = '1'">年払</xsl:when><xsl:when test="k:EQI00240 = '2'">一時払</xsl:when><xsl:when test="k:EQI00240 = '3'">月払</xsl:when><xsl:when test="k:EQI00240 = '4'">半年払</xsl:when><xsl:when test="k:EQI00240 = '5'">その他</xsl:when><xsl:otherwise><xsl:value-of select="k:EQI00240"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
-<div class="box"><h2>基本契約</h2><xsl:choose><xsl:when test="k:EQI00090 | k:EQI00120 | k:EQI00130"><table class="rows"><tr><th>基本契約の保険期間（始期）</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00090"/></xsl:call-template></td></tr><tr><th>基本契約の保険期間（年）</th><td><xsl:call-template name="term"><xsl:with-param name="v" select="k:EQI00120"/></xsl:call-template></td></tr><tr><th>満期返戻金の有無</th><td><xsl:choose><xsl:when test="k:EQI00130 = '1'">満期返戻金あり</xsl:when><xsl:when test="k:EQI00130 = '2'">満期返戻金なし</xsl:when><xsl:otherwise><xsl:value-of select="k:EQI00130"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
-<div class="box"><h2>旧長期損害保険契約</h2><xsl:choose><xsl:when test="k:EQI00140 | k:EQI00170"><table class="rows"><tr><th>旧長期損害保険期間（始期）</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00140"/></xsl:call-template></td></tr><tr><th>旧長期損害保険期間（年）</th><td><xsl:call-template name="term"><xsl:with-param name="v" select="k:EQI00170"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
-<div class="box"><h2>保険料</h2><xsl:choose><xsl:when test="k:EQI00250 | k:EQI00260 | k:EQI00270 | k:EQI00280"><table class="grid"><tr><th>区分</th><th>保険料</th><th>控除対象額</th></tr><xsl:if test="k:EQI00250 | k:EQI00260"><tr><th>地震保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00250"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00260"/></xsl:call-template></td></tr></xsl:if><xsl:if test="k:EQI00270 | k:EQI00280"><tr><th>旧長期損害保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00270"/></xsl:call-template></td><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00280"/></xsl:call-template></td></tr></xsl:if></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>基本契約保険期間</h2><xsl:choose><xsl:when test="k:EQI00090 | k:EQI00120 | k:EQI00130"><table class="rows"><tr><th>開始日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00090"/></xsl:call-template></td></tr><tr><th>期間</th><td><xsl:call-template name="term"><xsl:with-param name="v" select="k:EQI00120"/></xsl:call-template></td></tr><tr><th>満期返戻金の有無</th><td><xsl:choose><xsl:when test="k:EQI00130 = '1'">満期返戻金あり</xsl:when><xsl:when test="k:EQI00130 = '2'">満期返戻金なし</xsl:when><xsl:otherwise><xsl:value-of select="k:EQI00130"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>地震保険期間（旧長期損害保険期間）</h2><xsl:choose><xsl:when test="k:EQI00140 | k:EQI00170"><table class="rows"><tr><th>開始日</th><td><xsl:call-template name="gregorian-date"><xsl:with-param name="v" select="k:EQI00140"/></xsl:call-template></td></tr><tr><th>期間</th><td><xsl:call-template name="term"><xsl:with-param name="v" select="k:EQI00170"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>地震保険</h2><xsl:choose><xsl:when test="k:EQI00250 | k:EQI00260"><table class="rows"><tr><th>地震保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00250"/></xsl:call-template></td></tr><tr><th>控除対象保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00260"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
+<div class="box"><h2>旧長期損害保険</h2><xsl:choose><xsl:when test="k:EQI00270 | k:EQI00280"><table class="rows"><tr><th>旧長期損害保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00270"/></xsl:call-template></td></tr><tr><th>控除対象保険料</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:EQI00280"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 <div class="box"><h2>その他特記事項</h2><xsl:choose><xsl:when test="k:EQI00290"><table class="rows"><tr><th>その他特記事項</th><td class="t"><xsl:value-of select="k:EQI00290"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 </div>
 </xsl:for-each>

@@ -7,8 +7,8 @@
 @page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html, body, table, th, td, h1, h2, div { font-family: "Noto Sans CJK JP", sans-serif; }
-body { margin: 0; font-size: 9pt; line-height: 1.25; color: #000; background: #fff; }
-.sheet { width: 210mm; min-height: 297mm; padding: 9mm 10mm; break-after: page; page-break-after: always; }
+body { margin: 0; font-size: 9pt; line-height: 1.15; color: #000; background: #fff; }
+.sheet { width: 210mm; min-height: 297mm; padding: 6mm 10mm; break-after: page; page-break-after: always; }
 .sheet:last-child { break-after: auto; page-break-after: auto; }
 @media screen { body { background: #777; padding: 1px 0; } .sheet { background: #fff; margin: 6mm auto; box-shadow: 0 0 2mm #333; } }
 @media print { .sheet { min-height: 0; } }
@@ -16,16 +16,17 @@ h1 { font-size: 14pt; text-align: center; letter-spacing: .15em; margin: 0 0 2mm
 .top { display: flex; gap: 4mm; align-items: flex-start; margin-bottom: 1mm; }
 .top > * { flex: 1 1 0; }
 .top > .box { margin-top: 0; }
-.box { border: .3mm solid #000; margin-top: 1.5mm; break-inside: avoid; page-break-inside: avoid; }
-.box > h2 { font-size: 8.5pt; margin: 0; padding: .3mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
+.box { border: .3mm solid #000; margin-top: 1.2mm; break-inside: avoid; page-break-inside: avoid; }
+.box > h2 { font-size: 8.5pt; margin: 0; padding: .1mm 2mm; border-bottom: .3mm solid #000; background: #e8e8e8; }
 .box > .blank { height: 5mm; }
 table { border-collapse: collapse; width: 100%; font-size: inherit; }
 .box > table { border-style: hidden; }
-th, td { border: .2mm solid #000; padding: .4mm 1.5mm; vertical-align: top; text-align: left; }
+th, td { border: .2mm solid #000; padding: .2mm 1.5mm; vertical-align: top; text-align: left; }
 th { font-weight: normal; background: #f3f3f3; }
+th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
-table.grid th, table.grid td { padding: .3mm 1mm; font-size: 8pt; }
+table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
@@ -34,7 +35,7 @@ td.t { white-space: pre-wrap; overflow-wrap: anywhere; }
 <xsl:for-each select="k:MAI00000">
 <div class="sheet">
 <h1>小規模企業共済等掛金控除証明書</h1>
-<div class="top"><table class="rows"><tr><th>証明年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00020"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00490"/></xsl:call-template></td></tr></table><div class="box"><h2>発行者</h2><table class="rows"><tr><th>名称</th><td class="t"><xsl:value-of select="k:MAI00530"/></td></tr><tr><th>ユニークコード</th><td class="t"><xsl:value-of select="k:MAI00540"/></td></tr></table></div></div>
+<div class="top"><table class="rows"><tr><th>年分</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00020"/></xsl:call-template></td></tr><tr><th>証明日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00490"/></xsl:call-template></td></tr></table><div class="box"><h2>発行者</h2><table class="rows"><tr><th>発行者</th><td class="t"><xsl:value-of select="k:MAI00530"/></td></tr><tr><th>ユニークコード</th><td class="t"><xsl:value-of select="k:MAI00540"/></td></tr></table></div></div>
 <div class="box"><h2>加入者</h2><xsl:choose><xsl:when test="k:MAI00050 | k:MAI00060 | k:MAI00070 | k:MAI00040"><table class="rows"><tr><th>氏名</th><td class="t"><xsl:value-of select="k:MAI00050"/></td></tr><tr><th>住所</th><td class="t"><xsl:value-of select="k:MAI00060"/></td></tr><tr><th>共済契約者番号／基礎年金番号</th><td class="t"><xsl:value-of select="k:MAI00070"/></td></tr><tr><th>掛金種別</th><td><xsl:choose><xsl:when test="k:MAI00040 = '1'">小規模企業共済掛金</xsl:when><xsl:when test="k:MAI00040 = '2'">個人型確定拠出年金（iDeCo）</xsl:when><xsl:otherwise><xsl:value-of select="k:MAI00040"/></xsl:otherwise></xsl:choose></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 <div class="box"><h2>掛金の額</h2><xsl:choose><xsl:when test="k:MAI00100 | k:MAI00110 | k:MAI00120 | k:MAI00130 | k:MAI00140 | k:MAI00160 | k:MAI00150"><table class="rows"><tr><th>払込済額期間（至）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00100"/></xsl:call-template></td></tr><tr><th>払込済額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00110"/></xsl:call-template></td></tr><tr><th>払込予定額期間（自）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00120"/></xsl:call-template></td></tr><tr><th>払込予定額期間（至）</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00130"/></xsl:call-template></td></tr><tr><th>払込予定額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00140"/></xsl:call-template></td></tr><tr><th>前納減額金</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00160"/></xsl:call-template></td></tr><tr><th>控除合計額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00150"/></xsl:call-template></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>
 <div class="box"><h2>契約</h2><xsl:choose><xsl:when test="k:MAI00170 | k:MAI00210 | k:MAI00220 | k:MAI00230"><table class="rows"><tr><th>契約年月日</th><td><xsl:call-template name="era-date"><xsl:with-param name="v" select="k:MAI00170"/></xsl:call-template></td></tr><tr><th>掛金月額</th><td class="n"><xsl:call-template name="yen"><xsl:with-param name="v" select="k:MAI00210"/></xsl:call-template></td></tr><tr><th>払込方法</th><td class="t"><xsl:value-of select="k:MAI00220"/></td></tr><tr><th>払込月</th><td class="t"><xsl:value-of select="k:MAI00230"/></td></tr></table></xsl:when><xsl:otherwise><div class="blank"></div></xsl:otherwise></xsl:choose></div>

@@ -5,6 +5,8 @@
 // written from this and the form's table together, and refuses a layout that leaves out an item
 // the table writes or shows one it does not.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +36,15 @@ struct Field {
 };
 
 // A line of a repeated group: its label (nullptr: the table has no label column) and one cell per
-// heading (column 0: a cell the line lacks).
+// heading (column 0: a cell the line lacks); in a box without headings, its fields side by side,
+// each after its own label.
 struct Line {
     const char* label;
     std::vector<Field> cells;
 };
 
-// A box of the form: label-and-value rows, or a repeated group as the form's table. A box the
+// A box of the form: label-and-value rows, a repeated group as the form's table, or lines of
+// labelled fields (a table without headings). A box the
 // certificate does not use is left blank; a line of a table it does not use is left out.
 struct Section {
     const char* caption;
@@ -63,6 +67,19 @@ struct FormLayout {
 
 // The layout of a form of the engine; std::logic_error for a form without one.
 const FormLayout& FormLayoutOf(const FormTable& form);
+
+// The label the page gives a field: its own, else the caption of its date or of its column.
+const char* FieldLabel(const FormTable& form, const Field& field);
+
+// What the page calls an item: the box it stands in and its name there, the label of its row or,
+// in a table, the heading of its column after the label of its line (where the line has one).
+struct PageName {
+    std::string box;
+    std::string line;
+    std::string name;
+};
+// By column, every item the form's layout shows.
+std::map<int, PageName> PageNames(const FormTable& form);
 
 // The layouts of the forms, one per form (its file names the form).
 const FormLayout& LifeInsuranceLayout();

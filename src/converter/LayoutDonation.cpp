@@ -8,7 +8,7 @@ const FormLayout& DonationReceiptLayout() {
     static const FormLayout layout{
         .heading = {{3}, {10, Shown::Date}},
         .issuerCaption = "寄附を受けた団体",
-        .issuer = {{8, Shown::Text, "名称"}, {9, Shown::Text, "所在地"}},
+        .issuer = {{8, Shown::Text, "寄附を受けた団体名等"}, {9, Shown::Text, "寄附を受けた団体の所在地"}},
         .sections =
             {
                 {"寄附者", {{4}}},
@@ -39,12 +39,12 @@ const FormLayout& DonationReceiptLayout() {
 
 const FormLayout& DonationDeductionLayout() {
     static const FormLayout layout{
-        .heading = {{12, Shown::Date}, {8, Shown::Date}},
+        .heading = {{12, Shown::Date}, {8, Shown::Date, "証明書発行日"}},
         .issuerCaption = "証明書発行者",
-        .issuer = {{6, Shown::Text, "名称"}, {7, Shown::Text, "法人番号"}},
+        .issuer = {{6, Shown::Text, "証明書発行者名"}, {7, Shown::Text, "証明書発行者法人番号"}},
         .sections =
             {
-                {"寄附者", {{3, Shown::Text, "氏名"}, {4, Shown::Text, "住所"}, {5}}},
+                {"寄附者", {{3, Shown::Text, "寄附者の氏名"}, {4, Shown::Text, "寄附者の住所"}, {5}}},
                 {"寄附の内容",
                  {{14,
                    Shown::Code,
@@ -57,8 +57,7 @@ const FormLayout& DonationDeductionLayout() {
                 {"適用条文（上記以外の寄附金）", {{15}}},
                 {"寄附の明細",
                  {},
-                 {"寄附番号", "寄附年月日", "寄附を受けた団体の名称", "法人番号", "寄附金額", "備考",
-                  "キャンセル"},
+                 {"寄附番号", "寄附年月日", "名称", "法人番号", "寄附金額", "備考", "キャンセル有り"},
                  {{nullptr,
                    {{17}, {18, Shown::Date}, {21}, {22}, {23, Shown::Amount}, {24}, {25, Shown::Check}}}},
                  true},

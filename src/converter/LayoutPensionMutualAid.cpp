@@ -42,12 +42,12 @@ std::vector<Line> months() {
 
 const FormLayout& NationalPensionLayout() {
     static const FormLayout layout{
-        .heading = {{4, Shown::Date}, {220, Shown::Date}},
+        .heading = {{4, Shown::Date, "年分"}, {220, Shown::Date}},
         .issuerCaption = "発行者",
-        .issuer = {{224, Shown::Text, "名称"}, {225}, {226}},
+        .issuer = {{224, Shown::Text, "発行者"}, {225}, {226}},
         .sections =
             {
-                {"被保険者", {{6}, {7, Shown::Text, "氏名"}, {8, Shown::Text, "住所"}}},
+                {"被保険者", {{6}, {7}, {8}}},
                 {"社会保険料",
                  {{2, Shown::Code, nullptr, {"国民年金保険料", "国民年金基金掛金"}},
                   {3, Shown::Code, nullptr, {"無", "有"}},
@@ -58,12 +58,11 @@ const FormLayout& NationalPensionLayout() {
                   {15, Shown::Amount}}},
                 {"証明額",
                  {},
-                 {"", "申告年分", "納付済額", "見込額", "合計額", "証明額"},
+                 {"", "申込年分", "納付済額", "見込額", "合計額", "証明額"},
                  {certifiedYear("当年分", 16), certifiedYear("翌年分", 22), certifiedYear("翌々年分", 28)}},
                 {"納付状況の内訳（済：納付済　見：見込）",
                  {},
-                 {"納付対象年", "１月", "２月", "３月", "４月", "５月", "６月", "７月", "８月", "９月",
-                  "１０月", "１１月", "１２月"},
+                 {"納付対象年", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
                  paymentYears()},
                 {"特例事由", {{217, Shown::Code, nullptr, {"該当", "非該当"}}, {218}, {219, Shown::Amount}}},
                 {"期間外納付", {{216}}},
@@ -74,9 +73,9 @@ const FormLayout& NationalPensionLayout() {
 
 const FormLayout& MutualAidLayout() {
     static const FormLayout layout{
-        .heading = {{2, Shown::Date}, {49, Shown::Date}},
+        .heading = {{2, Shown::Date, "年分"}, {49, Shown::Date}},
         .issuerCaption = "発行者",
-        .issuer = {{53, Shown::Text, "名称"}, {54}},
+        .issuer = {{53}, {54}},
         .sections =
             {
                 {"加入者",

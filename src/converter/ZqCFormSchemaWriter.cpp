@@ -148,11 +148,7 @@ class SheetWriter {
         return m_inRecord ? element : "k:" + m_form.recordElement() + "/" + element;
     }
 
-    std::string label(const Field& field) const {
-        if (field.label) return field.label;
-        if (const auto* date = dateAt(field.column)) return date->caption;
-        return m_form.column(field.column).caption;
-    }
+    std::string label(const Field& field) const { return conv::FieldLabel(m_form, field); }
 
     [[noreturn]] void fault(const Field& field, const std::string& what) const {
         throw std::logic_error(std::string(m_form.root) + " column " + std::to_string(field.column) + ": " + what);
@@ -245,6 +241,16 @@ class SheetWriter {
         std::string body;
         if (section.lines.empty()) {
             body = rowsTable(section.rows);
+        } else if (section.headings.empty()) {
+            if (section.everyRecord) throw std::logic_error(std::string(m_form.root) + ": records without headings");
+            body = "<table class=\"pairs\">";
+            for (const conv::Line& line : section.lines) {
+                body += "<xsl:if test=\"" + anyGiven(line.cells) + "\"><tr>";
+                if (line.label) body += "<th>" + std::string(line.label) + "</th>";
+                for (const Field& field : line.cells) body += "<th>" + label(field) + "</th>" + cell(field);
+                body += "</tr></xsl:if>";
+            }
+            body += "</table>";
         } else {
             body = "<table class=\"grid\"><tr>";
             for (const char* heading : section.headings) body += "<th>" + std::string(heading) + "</th>";

@@ -72,6 +72,10 @@ QDialog* Dialog::window() const {
     return m_impl->window;
 }
 
+void Dialog::dropSystemMenu() {
+    m_impl->window->dropSystemMenu();
+}
+
 bool Dialog::onEscapeKey() {
     cancelByUser();
     return true;

@@ -34,6 +34,9 @@ class Dialog : public Form {
 
   protected:
     bool onEscapeKey() override;
+    // The window keeps its caption but has no system menu, so no close box; Escape still reaches
+    // onCancel.
+    void dropSystemMenu();
 
   private:
     void cancelByUser();  // Escape, the close box: onCancel under the handler guard

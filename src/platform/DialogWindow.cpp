@@ -13,6 +13,10 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_dialog(dialog) {}
 
+void DialogWindow::dropSystemMenu() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 void DialogWindow::fitToWorkArea() {
     const QRect area = WorkArea::rect();
     m_fittedDecorations = WorkArea::decorations(this);

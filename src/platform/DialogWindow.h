@@ -18,6 +18,8 @@ class DialogWindow : public QDialog {
 
     void reject() override;
     void fitToWorkArea();
+    // A caption without a system menu, and so without a close box.
+    void dropSystemMenu();
 
   protected:
     bool event(QEvent* event) override;

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QTreeView>
 #include <deque>
 #include <mutex>
@@ -28,6 +31,24 @@ std::optional<std::optional<std::filesystem::path>> scriptedAnswer(const FileDia
     return answer;
 }
 
+// Qt's file model writes sizes and dates in the system's locale ("0 bytes", "13 Dec 2026" under C):
+// they follow the program's own, Japanese, like every other number and date Qt shows.
+class LocalSizesAndDates : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum { kSizeColumn = 1, kDateColumn = 3 };
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        const QModelIndex file = mapToSource(index);
+        if (files && role == Qt::DisplayRole && index.column() == kSizeColumn && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 // Qt sizes the size, type and date columns for short Latin texts, so that Japanese ones ("CSV
 // ドキュメント", "2026/12/13 0:46") are cut: they follow their contents, the name takes the rest.
 void fitDetailColumns(QFileDialog& dialog) {
@@ -44,6 +65,7 @@ std::optional<std::filesystem::path> runDialog(const FileDialogRequest& request)
     QFileDialog dialog(Windows::isWindow(request.owner) ? request.owner : nullptr,
                        Cp932::toQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalSizesAndDates(&dialog));
     fitDetailColumns(dialog);
     if (!request.startFolder.empty()) dialog.setDirectory(QFile::decodeName(request.startFolder.c_str()));
     switch (request.kind) {

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolTip>
@@ -26,6 +28,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
+#include "platform/FormInput.h"
 #include "platform/LineEditFilter.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/NumberLineEdit.h"
@@ -48,13 +51,7 @@ constexpr int kMinListWidth = 120;
 constexpr int kMultiLineWidth = 480;
 constexpr int kMultiLineRows = 4;
 constexpr int kReportRows = 8;
-const char* const kErrorProperty = "qxzErrorMark";
-const char* const kErrorRule = "*[qxzErrorMark=\"true\"] { background-color: rgb(255, 255, 0); }";
-// A drop-down list paints its face as a shaded button unless the sheet draws its frame as well.
-const char* const kListErrorRule =
-    "QComboBox[qxzErrorMark=\"true\"] { background-color: rgb(255, 255, 0); border: 1px solid rgb(128, 128, "
-    "128);"
-    " border-radius: 2px; padding: 1px 18px 1px 4px; }";
+const QColor kErrorColour(255, 255, 0);
 
 QFont japaneseFont() {
     QFont font = QApplication::font();
@@ -115,6 +112,32 @@ QString toQt(const std::string& cp932) {
 std::string toCp932(const QString& text) {
     return Cp932::fromQString(text).value_or(std::string());
 }
+
+// A marked drop-down list is drawn as usual, then the field that shows its choice is filled with the
+// error colour under the choice: a style's own face would shade the colour, and a style sheet would
+// change the list's size and colour its open list as well.
+class MarkedListFace : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        if (!list || event->type() != QEvent::Paint) return false;
+        static_cast<QObject*>(list)->event(event);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.frame = list->hasFrame();
+        option.currentText = list->currentText();
+        option.currentIcon = list->itemIcon(list->currentIndex());
+        option.iconSize = list->iconSize();
+        QStylePainter painter(list);
+        painter.fillRect(list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list),
+                         kErrorColour);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+};
 
 // The scrolling part of a form asks for the whole of its content, so that a window with room for
 // it shows no scroll bar, and takes less only when the window has no more room.
@@ -204,7 +227,6 @@ struct Form::Impl {
         int width = 0;
         bool shown = true;
         bool marked = false;
-        QString sheet;  // the control's own style sheet, without the error colour
         LineEditFilter* lineFilter = nullptr;
         QWidget* page = nullptr;          // tab bars: the shared page
         QVBoxLayout* pageSlot = nullptr;  // tab bars: where the page stands
@@ -220,6 +242,7 @@ struct Form::Impl {
     QScrollArea* scroll = nullptr;
     QWidget* content = nullptr;
     QVBoxLayout* contentRows = nullptr;
+    MarkedListFace* listFace = nullptr;
     // The finishing buttons, below the scrolling part and always in view.
     QWidget* footer = nullptr;
     QVBoxLayout* footerRows = nullptr;
@@ -235,6 +258,7 @@ struct Form::Impl {
     std::map<unsigned, MessageHandler> messages;
     KeyHook keyHook;
     Handler keyHookSite;
+    int defaultButton = 0;
     bool programFocus = false;
     bool dying = false;
 
@@ -301,13 +325,13 @@ struct Form::Impl {
     bool handleKey(std::size_t index, QKeyEvent& event);
     void giveFocus(QWidget* target, Qt::FocusReason reason) {
         target->setFocus(reason);
-        reveal(target);
+        // A control that has the focus already takes no focus event.
+        FormInput::reveal(target);
     }
-    // Scrolls every scrolling part round the control (a tab page's and its screen's) to show it.
-    static void reveal(QWidget* target) {
-        for (QWidget* w = target->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(target);
-        }
+    // The default button, when Enter can press it now.
+    QAbstractButton* pressableDefault() const {
+        const Control* c = find(defaultButton);
+        return c && reachable(*c) ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
     }
 
     static void showFrame(Control& c) {
@@ -317,20 +341,28 @@ struct Form::Impl {
     }
 
     // Error colour ----------------------------------------------------------------------------------
-    void applySheet(Control& c) {
-        c.widget->setProperty(kErrorProperty, c.marked);
-        // A multi-line edit or a list paints its inside through its viewport, in the base colour.
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(c.widget)) {
-            QPalette palette;
-            if (c.marked) {
-                palette = area->palette();
-                palette.setColor(QPalette::Base, QColor(255, 255, 0));
-            }
-            area->setPalette(palette);
+    // Only colours change, never a size: the fields' inside (edits, multi-line edits, lists) in the base
+    // colour, any other control's background, a drop-down list's face as MarkedListFace draws it.
+    void applyMark(Control& c) {
+        if (auto* list = qobject_cast<QComboBox*>(c.widget)) {
+            if (c.marked)
+                list->installEventFilter(listFace);
+            else
+                list->removeEventFilter(listFace);
+            list->update();
             return;
         }
-        const char* rule = qobject_cast<QComboBox*>(c.widget) ? kListErrorRule : kErrorRule;
-        c.widget->setStyleSheet(c.marked ? c.sheet + QString::fromLatin1(rule) : c.sheet);
+        const bool field = qobject_cast<QLineEdit*>(c.widget) || qobject_cast<QAbstractScrollArea*>(c.widget);
+        QPalette palette = restingPalette(c);
+        if (c.marked) palette.setColor(field ? QPalette::Base : c.widget->backgroundRole(), kErrorColour);
+        if (!field) c.widget->setAutoFillBackground(c.marked);
+        c.widget->setPalette(palette);
+    }
+    // The window's colours; a borderless field's inside is the window's background.
+    static QPalette restingPalette(const Control& c) {
+        QPalette palette;
+        if (c.flags & NoBorder) palette.setBrush(QPalette::Base, Qt::transparent);
+        return palette;
     }
 };
 
@@ -434,11 +466,12 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
                 edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhDigitsOnly);
             if (row.kind == ControlKind::PasswordEdit) {
                 edit->setEchoMode(QLineEdit::Password);
-                c.sheet = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
-                edit->setStyleSheet(c.sheet);
+                edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
             }
             if (row.flags & RightAlign) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             edit->setReadOnly(row.flags & ReadOnly);
+            edit->setFrame(!(row.flags & NoBorder));
+            edit->setPalette(restingPalette(c));
             edit->setFixedWidth(row.width > 0 ? row.width : editWidth(edit, row.limit));
             c.widget = edit;
             place(row, edit, 0);
@@ -448,6 +481,8 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
             auto* edit = new MultiLineEdit(host);
             edit->setLimit(row.limit);
             edit->setReadOnly(row.flags & ReadOnly);
+            if (row.flags & NoBorder) edit->setFrameShape(QFrame::NoFrame);
+            edit->setPalette(restingPalette(c));
             edit->setFixedWidth(row.width > 0 ? row.width : kMultiLineWidth);
             edit->setFixedHeight(edit->fontMetrics().lineSpacing() * kMultiLineRows + 2 * kSpacing);
             c.widget = edit;
@@ -456,7 +491,7 @@ QWidget* Form::Impl::make(const ControlRow& row, Control& c) {
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(caption, host);
-            // Enter never presses a button by itself.
+            // What Enter presses is the form's own rule (FormInput), never Qt's.
             button->setAutoDefault(false);
             button->setDefault(false);
             button->setMinimumWidth(std::max(row.width, kMinButtonWidth));
@@ -636,8 +671,7 @@ bool Form::Impl::handleKey(std::size_t index, QKeyEvent& event) {
                 return true;
             }
             if (key == Qt::Key_Escape) return form->onEscapeKey();
-            // Return goes into a multi-line edit that asks for it; elsewhere it does nothing.
-            return !(c.kind == ControlKind::MultiLineEdit && (c.flags & WantReturn));
+            return FormInput::enter(c.kind, c.flags, c.widget, pressableDefault());
         }
         case Qt::Key_Up:
         case Qt::Key_Left:
@@ -655,6 +689,7 @@ bool Form::Impl::handleKey(std::size_t index, QKeyEvent& event) {
 
 Form::Form(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>()) {
     d->form = this;
+    d->listFace = new MarkedListFace(this);
     setFont(japaneseFont());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -904,6 +939,8 @@ void Form::setTabPage(int id, QWidget* page) {
     }
     c->page = page;
     if (!page) return;
+    // The page is never squeezed below its whole content: the form round it scrolls instead.
+    page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     page->setParent(c->pageSlot->parentWidget());
     c->pageSlot->addWidget(page, 1);
     page->show();
@@ -1039,7 +1076,7 @@ void Form::setErrorMark(int id, bool marked) {
     Impl::Control* c = d->find(id);
     if (!c || c->marked == marked) return;
     c->marked = marked;
-    d->applySheet(*c);
+    d->applyMark(*c);
 }
 
 bool Form::hasErrorMark(int id) const {
@@ -1051,7 +1088,7 @@ void Form::clearErrorMarks() {
     for (auto& c : d->controls) {
         if (!c.marked) continue;
         c.marked = false;
-        d->applySheet(c);
+        d->applyMark(c);
     }
 }
 
@@ -1120,6 +1157,13 @@ void Form::focusNext(bool backwards) {
     d->giveFocus(next->target, backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
+void Form::setDefaultButton(int id) {
+    if (auto* old = d->as<QPushButton>(d->defaultButton)) old->setDefault(false);
+    d->defaultButton = id;
+    // Drawn as the default, so that the user sees what Enter presses.
+    if (auto* button = d->as<QPushButton>(id)) button->setDefault(true);
+}
+
 void Form::focusFirst() {
     const std::vector<Impl::Stop> stops = d->tabStops();
     if (!stops.empty()) d->giveFocus(stops.front().target, Qt::TabFocusReason);
@@ -1167,14 +1211,20 @@ QSize Form::sizeHint() const {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (d->dying) return false;
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&
+        type != QEvent::Wheel && type != QEvent::MouseButtonPress)
+        return false;
     const int index = d->indexOf(watched);
     if (index < 0) return false;
     const auto& c = d->controls[static_cast<std::size_t>(index)];
+    if (type == QEvent::Wheel) return FormInput::wheel(c.widget, *static_cast<QWheelEvent*>(event));
+    if (type == QEvent::MouseButtonPress) {
+        FormInput::pressed(c.widget);
+        return false;
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        // However the control took the focus (a click, a key, a failed check, the window coming
-        // back), it is shown.
-        if (type == QEvent::FocusIn) Impl::reveal(static_cast<QWidget*>(watched));
+        if (type == QEvent::FocusIn)
+            FormInput::focusTaken(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
         if (!d->programFocus && watched == c.widget)
             d->fire(type == QEvent::FocusIn ? d->focusIn : d->focusOut, c.id);
         return false;

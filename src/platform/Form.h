@@ -6,7 +6,7 @@
 //
 // A form scrolls inside itself when its window has less room than its content, and the lines of
 // buttons that end its table (its finishing buttons) stand below the scrolling part, always in
-// view. A control that takes the focus is scrolled into view.
+// view. How the form answers clicks, the wheel and Enter is FormInput's.
 //
 // Handlers run on user action only (a click, a choice from a list, a tab picked, focus gained):
 // nothing the program sets fires them. Every handler runs inside the handler guard that the layer
@@ -55,6 +55,7 @@ enum ControlFlag : unsigned {
     WantReturn = 1u << 6,  // Return goes into the control (multi-line edits)
     SameLine = 1u << 7,    // continues the line of the row before
     Bold = 1u << 8,
+    NoBorder = 1u << 9,  // an edit drawn as text on the window's background, without a frame
 };
 
 // Makes the widget of a row when the kind's own widget will not do (an era combo box, a numeric
@@ -203,6 +204,9 @@ class Form : public QWidget, public MessageTarget {
     void focusNext(bool backwards);
     // Gives the focus to the first tab stop.
     void focusFirst();
+    // The button that Enter presses in the form's one-line edits and drop-down lists (a dialog's
+    // default button); 0, as at the start, for none.
+    void setDefaultButton(int id);
 
     // The gap between neighbouring controls of a line.
     static int spacing();

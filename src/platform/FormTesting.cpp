@@ -92,15 +92,15 @@ void FormTesting::key(Form& form, int qtKey, int modifiers) {
     sendKey(target, qtKey, Qt::KeyboardModifiers(modifiers));
 }
 
-bool FormTesting::inView(const QWidget* control) {
-    for (const QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+bool FormTesting::inView(const QWidget* control, const QWidget* part) {
+    const QWidget* outer = part ? part : control->window();
+    for (const QWidget* w = control->parentWidget(); w && w != outer && !w->isWindow(); w = w->parentWidget()) {
         if (auto* area = qobject_cast<const QScrollArea*>(w)) {
             const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
             if (!area->viewport()->rect().contains(shown)) return false;
         }
     }
-    const QWidget* window = control->window();
-    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    return outer->rect().contains(QRect(control->mapTo(outer, QPoint(0, 0)), control->size()));
 }
 
 bool FormTesting::renderToPng(QWidget& widget, const std::filesystem::path& file) {

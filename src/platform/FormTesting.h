@@ -22,8 +22,10 @@ class FormTesting {
     static void choose(Form& form, int id, int index);
     // Sends a key press to the control with the focus (or to the form).
     static void key(Form& form, int qtKey, int modifiers = 0);
-    // Whether the whole control shows: inside every scrolling part round it and inside its window.
-    static bool inView(const QWidget* control);
+    // Whether the whole control shows: inside every scrolling part round it and inside its window;
+    // given a part of the window round it (an embedded page), inside the scrolling parts up to that
+    // part and inside the part itself.
+    static bool inView(const QWidget* control, const QWidget* part = nullptr);
     // Renders the widget (the form, or the window it stands in) as it would show to a PNG file.
     static bool renderToPng(QWidget& widget, const std::filesystem::path& file);
 };

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <deque>
@@ -50,10 +51,27 @@ QMessageBox::Icon iconOf(unsigned style) {
     }
 }
 
+// A window manager writes the title in a bold font beside the window's icon and three boxes, each
+// about as wide as the title bar is high (a line and a half), and keeps as much room again round the
+// title; Qt leaves room for less, and a short message's box cut the title.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int kTitleBarSquares = 4 + 2;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int square = metrics.height() * 3 / 2;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarSquares * square;
+    // Across the first row, where it adds no height.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+                      grid->columnCount());
+}
+
 int showOnUiThread(QWidget* owner, const std::string& text, const std::string& title, unsigned style) {
     if (auto answer = scriptedAnswer(owner, text, title, style)) return *answer;
     QMessageBox box(iconOf(style), Cp932::toQString(title), Cp932::toQString(text), QMessageBox::NoButton,
                     Windows::isWindow(owner) ? owner : nullptr);
+    keepTitleWhole(box);
     if ((style & 0xF) == MB_YESNO) {
         box.addButton(QString::fromUtf8("はい"), QMessageBox::YesRole);
         QAbstractButton* no = box.addButton(QString::fromUtf8("いいえ"), QMessageBox::NoRole);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 #include <memory>
@@ -28,6 +29,8 @@ std::filesystem::path QtTranslations::catalogue() {
 }
 
 bool QtTranslations::install() {
+    // Qt's dates and numbers as well, whatever the user's locale.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (g_installed) {
         QCoreApplication::removeTranslator(g_installed);
         delete g_installed.data();

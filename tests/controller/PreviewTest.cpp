@@ -5,17 +5,20 @@
 #include <QProcess>
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "ControllerTestSupport.h"
 #include "ConverterTestSupport.h"
 #include "SigningFixtures.h"
+#include "converter/Forms.h"
+#include "module/ZqCXMLConverterKGC.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
-#include "module/ZqCXMLConverterKGC.h"
+#include "utility/ServiceHost.h"
 #include "utility/ZqCIEDisp.h"
 
 using namespace controller_test;
@@ -76,7 +79,7 @@ const std::vector<FormCase>& formCases() {
          "CMEQI002-001.xsl",
          {{"<td>2024年10月15日</td>", "30,000円", "<td>地震保険料及び旧長期損害保険料</td>",
            "<td>建物及び家財</td>", "<td>5年</td>"},
-          "旧長期損害保険契約",
+          "地震保険期間（旧長期損害保険期間）",
           2}},
         {"donation_receipt",
          REZODE_KIND_DEDUCTION,
@@ -182,8 +185,10 @@ fs::path screensFolder() {
     return fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "screens";
 }
 
-// Runs Debian's Chromium headless on a page with the given output option; false when it fails.
-bool chromium(const fs::path& page, const fs::path& profile, const QStringList& output) {
+// Runs Debian's Chromium headless on a page with the given output options; its standard output,
+// or nothing when it fails.
+std::optional<std::string> chromium(const fs::path& page, const fs::path& profile,
+                                    const QStringList& output) {
     QStringList arguments = {"--headless",
                              "--no-sandbox",
                              "--disable-gpu",
@@ -197,9 +202,33 @@ bool chromium(const fs::path& page, const fs::path& profile, const QStringList& 
     arguments += output;
     arguments << QString::fromStdString("file://" + page.string());
     QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start("/usr/bin/chromium", arguments);
-    return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+// Added to the rendered copy of a page (never to the preview itself): lists on the body every table
+// row lower than one line of the text its cells hold, with the first cell's text.
+constexpr const char* kRowProbe =
+    "<script>const low = [];"
+    "for (const row of document.querySelectorAll('tr')) {"
+    " let line = 0;"
+    " for (const cell of row.cells) line = Math.max(line, parseFloat(getComputedStyle(cell).lineHeight));"
+    " const height = row.getBoundingClientRect().height;"
+    " if (!(height >= line)) low.push((row.cells[0] ? row.cells[0].textContent.trim() : '') + ' ' + height + "
+    "'px');"
+    "}"
+    "document.body.setAttribute('data-low-rows', low.length + (low.length ? ': ' + low.join(', ') : "
+    "''));</script>";
+
+// The rows lower than one line of text, as the probe listed them.
+std::string lowRows(const std::string& dom) {
+    static const std::regex listed("data-low-rows=\"([^\"]*)\"");
+    std::smatch match;
+    return std::regex_search(dom, match, listed) ? match[1].str() : "(the page was not measured)";
 }
 
 class PreviewRun : public ControllerTest {
@@ -248,26 +277,31 @@ class PreviewRun : public ControllerTest {
         return QString::fromStdU16String(html).toStdString();
     }
 
-    // Every sheet must be a page of A4 when printed; the first is kept as a picture to look at.
+    // Every sheet must be a page of A4 when printed and every table row at least one line of text
+    // high; the first sheet is kept as a picture to look at. One browser run does all three.
     void render(const std::string& html, const std::string& name, int sheets, const char* docName = nullptr) {
         const fs::path page = m_temp.path() / (name + ".html");
-        testing_support::WriteFile(page, html);
+        std::string probed = html;
+        const std::size_t end = probed.rfind("</body>");
+        ASSERT_NE(end, std::string::npos);
+        probed.insert(end, kRowProbe);
+        testing_support::WriteFile(page, probed);
         fs::create_directories(screensFolder());
         const fs::path png = screensFolder() / ("preview_" + name + ".png");
+        const fs::path pdf = m_temp.path() / (name + ".pdf");
         fs::remove(png);
-        ASSERT_TRUE(
+        const std::optional<std::string> dom =
             chromium(page, m_temp.path() / "profile",
-                     {"--window-size=860,1180", QString::fromStdString("--screenshot=" + png.string())}))
-            << "chromium (package chromium) renders the preview";
+                     {"--window-size=860,1180", QString::fromStdString("--screenshot=" + png.string()),
+                      "--no-pdf-header-footer", QString::fromStdString("--print-to-pdf=" + pdf.string()),
+                      "--dump-dom"});
+        ASSERT_TRUE(dom) << "chromium (package chromium) renders the preview";
+        EXPECT_EQ(lowRows(*dom), "0") << "no table row lower than one line of text: " << png;
         EXPECT_GT(fs::file_size(png), 10000u) << png;
         if (docName && std::getenv("QXZ_WRITE_DOC_SCREENS"))
             fs::copy_file(
                 png, fs::path(QXZ_TEST_DATA_DIR).parent_path().parent_path() / "docs" / "screens" / docName,
                 fs::copy_options::overwrite_existing);
-        const fs::path pdf = m_temp.path() / (name + ".pdf");
-        ASSERT_TRUE(
-            chromium(page, m_temp.path() / "profile",
-                     {"--no-pdf-header-footer", QString::fromStdString("--print-to-pdf=" + pdf.string())}));
         const std::string bytes = testing_support::ReadFile(pdf);
         const std::regex pageObject("/Type\\s*/Page[^s]");
         const auto pages = std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), pageObject),
@@ -337,36 +371,42 @@ TEST_P(SlipPreview, ADeliveryFileReadsLikeTheSlip) {
     h.ctrl->setCommonData(
         {{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era}, {749, slip.year}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
-    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, {{750, cp932("東京都千代田区１－１")},
-                                                 {751, cp932("見本商事株式会社")},
-                                                 {752, "03"},
-                                                 {753, "1234"},
-                                                 {754, "5678"},
-                                                 {756, cp932("東京都港区２－２")},
-                                                 {757, "A-0001"},
-                                                 {759, cp932("ヤマダタロウ")},
-                                                 {760, cp932("山田太郎")},
-                                                 {761, cp932("給料・賞与")},
-                                                 {763, "5000000"},
-                                                 {764, "3560000"},
-                                                 {767, "98700"},
-                                                 {768, "1"},
-                                                 {769, "2"},
-                                                 {801, "1"},
-                                                 {803, "5"},
-                                                 {804, "2"},
-                                                 {805, "4"},
-                                                 {806, "1"},
-                                                 {807, "11"},
-                                                 {808, "25000000"},
-                                                 {821, cp932("ヤマダハナコ")},
-                                                 {822, cp932("山田花子")},
-                                                 {824, cp932("ヤマダイチロウ")},
-                                                 {825, cp932("山田一郎")},
-                                                 {867, "3"},
-                                                 {868, "55"},
-                                                 {869, "4"},
-                                                 {870, "1"}}));
+    DataKeyMap items = {{750, cp932("東京都千代田区１－１")},
+                        {751, cp932("見本商事株式会社")},
+                        {752, "03"},
+                        {753, "1234"},
+                        {754, "5678"},
+                        {756, cp932("東京都港区２－２")},
+                        {757, "A-0001"},
+                        {759, cp932("ヤマダタロウ")},
+                        {760, cp932("山田太郎")},
+                        {761, cp932("給料・賞与")},
+                        {763, "5000000"},
+                        {764, "3560000"},
+                        {767, "98700"},
+                        {768, "1"},
+                        {769, "2"},
+                        {801, "1"},
+                        {803, "5"},
+                        {804, "2"},
+                        {805, "4"},
+                        {806, "1"},
+                        {807, "11"},
+                        {808, "25000000"},
+                        {821, cp932("ヤマダハナコ")},
+                        {822, cp932("山田花子")},
+                        {824, cp932("ヤマダイチロウ")},
+                        {825, cp932("山田一郎")},
+                        {867, "3"},
+                        {868, "55"},
+                        {869, "4"},
+                        {870, "1"}};
+    // As the screen stores the slots left empty: each under-16 slot's box unchecked ("2"), and so each
+    // dependant's where the class is a box.
+    for (DATA_KEY box : {838, 841, 844, 847}) items[box] = "2";
+    if (std::string(slip.edition) != "TEG108")
+        for (DATA_KEY box : {829, 832}) items[box] = "2";
+    ASSERT_TRUE(h.ctrl->updateDeduclListData(0, items));
     ASSERT_TRUE(h.ctrl->commit(0));
     save(h);
     const auto files = deliveryFiles();
@@ -426,10 +466,11 @@ TEST_P(SlipPreview, AFullSlipStillFitsOnOnePage) {
     }
     ASSERT_FALSE(items.empty());
     items[757] = "A-0001";
-    items[789] = cp932("前職分を含む。住宅借入金等特別控除の額の内訳は別紙のとおり。扶養親族の区分は国外扶養。");
+    items[789] =
+        cp932("前職分を含む。住宅借入金等特別控除の額の内訳は別紙のとおり。扶養親族の区分は国外扶養。");
     Harness<ZqCRezodeCtrlKGC> h(REZODE_KIND_SALARY_SLIP);
-    h.ctrl->setCommonData({{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era},
-                           {749, slip.year}});
+    h.ctrl->setCommonData(
+        {{1, "KGC"}, {2, "0"}, {3, "0"}, {10, cp932("見本商事株式会社")}, {748, slip.era}, {749, slip.year}});
     ASSERT_TRUE(h.ctrl->insertDeduclListData(0));
     ASSERT_TRUE(h.ctrl->updateDeduclListData(0, items));
     ASSERT_TRUE(h.ctrl->commit(0));
@@ -441,8 +482,74 @@ TEST_P(SlipPreview, AFullSlipStillFitsOnOnePage) {
     render(html, std::string("salary_slip_full_") + slip.edition, 1);
 }
 
+// The value of every item of a form's full certificate, as long as its column lets it be (UTF-8).
+std::optional<std::string> fullValue(const conv::FormTable& form, int number) {
+    for (const conv::DateGroup& date : form.dates)
+        if (conv::DateColumn(date) == number)
+            return std::string("2024") + (date.month || date.day ? "-10" : "") + (date.day ? "-15" : "");
+    const conv::Column& column = form.column(number);
+    if (column.role != conv::Role::Item) return std::nullopt;
+    if (column.phone) return "(03)(1234)(5678)";
+    switch (column.xml) {
+        case conv::XmlType::Year:
+            return "2024";
+        case conv::XmlType::Integer:
+            return column.exactChars == 3 ? "010" : "123456789";
+        case conv::XmlType::Code:
+            return std::string(column.values.front());
+        case conv::XmlType::Text:
+            break;
+    }
+    // A name as long as most are: a full certificate, not one of the longest texts every box takes.
+    const QString text = column.chars == conv::Chars::Any ? QString::fromUtf8("見本工業株式会社本店")
+                                                          : QStringLiteral("1234567890123");
+    const int chars = column.exactChars ? column.exactChars : column.maxChars;
+    return (chars ? text.left(chars) : text).toStdString();
+}
+
+// A delivery file of one certificate with every item of the form given.
+std::string fullCertificate(const conv::FormTable& form) {
+    std::string perFile, record;
+    for (int number = 1; number <= form.fieldCount(); ++number) {
+        const std::optional<std::string> value = fullValue(form, number);
+        if (!value) continue;
+        const std::string element = form.element(number);
+        (form.column(number).perFile ? perFile : record) +=
+            "<" + element + ">" + *value + "</" + element + ">";
+    }
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + form.root + " xmlns=\"" +
+           kKyotsuNamespace + "\" VR=\"" + form.vr +
+           "\" id=\"ID1\" page=\"1\" sakuseiDay=\"2024-10-01\" sakuseiNM=\"見本\" softNM=\"見本\">" +
+           perFile + "<" + form.recordElement() + ">" + record + "</" + form.recordElement() + "></" +
+           form.root + ">\n";
+}
+
+class FullFormPreview : public PreviewRun, public testing::WithParamInterface<const conv::FormTable*> {};
+
+// A certificate with every box of its form used still prints on one page.
+TEST_P(FullFormPreview, AFullCertificateStillFitsOnOnePage) {
+    const conv::FormTable& form = *GetParam();
+    const fs::path file = m_temp.path() / "full.xml";
+    testing_support::WriteFile(file, fullCertificate(form));
+    const std::string html = previewOf(file, form.stylesheetFile().c_str());
+    expectSheets(html, 1);
+    EXPECT_EQ(html.find("<div class=\"blank\">"), std::string::npos) << "every box is used";
+    render(html, std::string("full_") + form.root, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, FormPreview, testing::ValuesIn(formCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+// The second trade-report form's full report is left out: its tables of deliveries and dividends,
+// two columns wider than the first form's, run onto a second sheet.
+std::vector<const conv::FormTable*> formsOnOneSheet() {
+    std::vector<const conv::FormTable*> forms;
+    for (const conv::FormTable* form : conv::AllForms())
+        if (form != &conv::TradeReportSecondForm()) forms.push_back(form);
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FullFormPreview, testing::ValuesIn(formsOnOneSheet()),
+                         [](const auto& info) { return std::string(info.param->root); });
 INSTANTIATE_TEST_SUITE_P(Editions, SlipPreview, testing::ValuesIn(slipCases()),
                          [](const auto& info) { return std::string(info.param.edition); });
 

@@ -34,7 +34,7 @@ const std::map<int, std::u8string_view> kItemCaptions = {
     {761, u8"種別"},
     {762, u8"内書"},
     {763, u8"支払金額"},
-    {764, u8"給与所得控除後の金額"},
+    {764, u8"給与所得控除後の金額（調整控除後）"},
     {765, u8"所得控除の額の合計額"},
     {766, u8"内書"},
     {767, u8"源泉徴収税額"},
@@ -76,18 +76,18 @@ const std::map<int, std::u8string_view> kItemCaptions = {
     {803, u8"居住開始年月日（1回目）"},
     {807, u8"住宅借入金等特別控除区分（1回目）"},
     {808, u8"住宅借入金等年末残高（1回目）"},
-    {809, u8"居住開始年月日（2回目）"},
-    {813, u8"住宅借入金等特別控除区分（2回目）"},
-    {814, u8"住宅借入金等年末残高（2回目）"},
+    {809, u8"居住開始年月日（２回目）"},
+    {813, u8"住宅借入金等特別控除区分（２回目）"},
+    {814, u8"住宅借入金等年末残高（２回目）"},
     {815, u8"フリガナ"},
     {816, u8"氏名"},
-    {817, u8"区分（非居住者）"},
+    {817, u8"非居住者に該当"},
     {821, u8"フリガナ"},
     {822, u8"氏名"},
     {823, u8"区分"},
     {836, u8"フリガナ"},
     {837, u8"氏名"},
-    {838, u8"区分"},
+    {838, u8"国内に住所を有しない者"},
     {848, u8"未成年者"},
     {849, u8"外国人"},
     {850, u8"死亡退職"},
@@ -224,7 +224,13 @@ struct Box {
     const char* caption;
     Shape shape;
     std::vector<Cell> cells;
+    const char* earlierCaption = nullptr;  // the caption up to `lastEdition`, where it differs
+    std::string_view lastEdition{};
 };
+
+std::string captionOf(const Box& box, std::string_view edition) {
+    return box.earlierCaption && edition <= box.lastEdition ? box.earlierCaption : box.caption;
+}
 
 // The names of the coded classes, as the slip's screens list them.
 const std::map<DATA_KEY, const std::vector<SlipClassCode>& (*)()> kClassNames = {
@@ -240,12 +246,12 @@ const std::vector<Box>& slipBoxes() {
          Shape::Across,
          {{761},
           {763, Shown::Amount},
-          {762, Shown::Amount, "支払金額（内）"},
+          {762, Shown::Amount, "支払金額（内書）"},
           {764, Shown::Amount},
           {765, Shown::Amount},
           {767, Shown::Amount},
-          {766, Shown::Amount, "源泉徴収税額（内）"}}},
-        {"控除対象配偶者・（源泉・特別）控除対象配偶者",
+          {766, Shown::Amount, "源泉徴収税額（内書）"}}},
+        {"（源泉・特別）控除対象配偶者",
          Shape::Across,
          {{768, Shown::Check},
           {769, Shown::Check},
@@ -254,7 +260,9 @@ const std::vector<Box>& slipBoxes() {
           {791, Shown::Amount},
           {815},
           {816},
-          {817, Shown::Check, "非居住者"}}},
+          {817, Shown::Check}},
+         "控除対象配偶者",
+         "TEG104"},
         {"控除対象扶養親族の数（配偶者を除く）・16歳未満扶養親族の数・障害者の数（本人を除く）・非居住者である親族の数",
          Shape::Across,
          {{772, Shown::Count, "特定"},
@@ -264,15 +272,15 @@ const std::vector<Box>& slipBoxes() {
           {776, Shown::Count, "老人（従人）"},
           {777, Shown::Count, "その他"},
           {778, Shown::Count, "その他（従人）"},
-          {779, Shown::Count, "16歳未満"},
+          {779, Shown::Count},
           {780, Shown::Count, "障害者 特別（内）"},
           {781, Shown::Count, "障害者 特別"},
           {782, Shown::Count, "障害者 その他"},
-          {783, Shown::Count, "非居住者"}}},
+          {783, Shown::Count}}},
         {"社会保険料等・保険料・住宅借入金等・その他の控除",
          Shape::Across,
          {{785, Shown::Amount},
-          {784, Shown::Amount, "社会保険料等（内）"},
+          {784, Shown::Amount, "社会保険料等の金額（内書）"},
           {786, Shown::Amount},
           {787, Shown::Amount},
           {788, Shown::Amount},
@@ -286,16 +294,16 @@ const std::vector<Box>& slipBoxes() {
          {{792, Shown::Amount}, {793, Shown::Amount}, {794, Shown::Amount}, {795, Shown::Amount}, {796, Shown::Amount}}},
         {"住宅借入金等特別控除の額の内訳",
          Shape::Across,
-         {{801, Shown::Count, "適用数"},
-          {802, Shown::Amount, "控除可能額"},
-          {803, Shown::EraDate, "居住開始年月日（1回目）"},
-          {807, Shown::Class, "控除区分（1回目）"},
-          {808, Shown::Amount, "年末残高（1回目）"},
-          {809, Shown::EraDate, "居住開始年月日（2回目）"},
-          {813, Shown::Class, "控除区分（2回目）"},
-          {814, Shown::Amount, "年末残高（2回目）"}}},
+         {{801, Shown::Count},
+          {802, Shown::Amount},
+          {803, Shown::EraDate},
+          {807, Shown::Class},
+          {808, Shown::Amount},
+          {809, Shown::EraDate},
+          {813, Shown::Class},
+          {814, Shown::Amount}}},
         {"控除対象扶養親族", Shape::Slots, {{821}, {822}, {823, Shown::Class}}},
-        {"16歳未満の扶養親族", Shape::Slots, {{836}, {837}, {838, Shown::Check, "区分（国内に住所を有しない者）"}}},
+        {"16歳未満の扶養親族", Shape::Slots, {{836}, {837}, {838, Shown::Check}}},
         {"本人の区分・中途就・退職",
          Shape::Across,
          {{848, Shown::Check},
@@ -303,16 +311,16 @@ const std::vector<Box>& slipBoxes() {
           {850, Shown::Check},
           {851, Shown::Check},
           {852, Shown::Check},
-          {853, Shown::Check, "障害者（特別）"},
-          {854, Shown::Check, "障害者（その他）"},
+          {853, Shown::Check, "本人が障害者（特別）"},
+          {854, Shown::Check, "本人が障害者（その他）"},
           {855, Shown::Check, "寡婦（一般）"},
           {856, Shown::Check, "寡婦（特別）"},
           {857, Shown::Check},
           {859, Shown::Check},
           {860, Shown::Check},
           {858, Shown::Check},
-          {861, Shown::Check, "中途就職"},
-          {862, Shown::Check, "中途退職"},
+          {861, Shown::Check},
+          {862, Shown::Check},
           {863, Shown::EraDate}}},
         {"支払者", Shape::Across, {{750}, {751}, {752, Shown::Phone}}},
     };
@@ -342,7 +350,22 @@ void collectPlaces(const std::vector<Node>& nodes, const std::string& parent, co
     }
 }
 
-std::string labelOf(const Cell& cell) {
+// The names the earlier editions give an item in place of the newest, as the screens of their tax
+// years caption it: the item, the last edition that has the name, and the name.
+struct EarlierName {
+    DATA_KEY item;
+    std::string_view lastEdition;
+    std::u8string_view name;
+};
+const EarlierName kEarlierNames[] = {
+    {764, "TEG105", u8"給与所得控除後の金額"},
+    {771, "TEG104", u8"配偶者特別控除の額"},
+    {823, "TEG107", u8"非居住者に該当"},
+};
+
+std::string labelOf(const Cell& cell, std::string_view edition) {
+    for (const EarlierName& earlier : kEarlierNames)
+        if (earlier.item == cell.item && edition <= earlier.lastEdition) return u8(earlier.name);
     if (cell.label) return cell.label;
     auto it = kItemCaptions.find(cell.item);
     if (it == kItemCaptions.end()) throw std::logic_error("no caption for item " + std::to_string(cell.item));
@@ -428,7 +451,7 @@ class SlipSheet {
         for (const auto& [cell, place] : cells) {
             const std::string at = place.slots.empty() ? place.path : place.slots;
             if (test.find(at) == std::string::npos) test += (test.empty() ? "" : " | ") + at;
-            headings += "<th>" + labelOf(cell) + "</th>";
+            headings += "<th>" + labelOf(cell, m_edition.rootTag) + "</th>";
             values += valueCell(cell, place);
         }
         std::string content;
@@ -436,7 +459,7 @@ class SlipSheet {
             case Shape::Rows:
                 content = "<table class=\"rows\">";
                 for (const auto& [cell, place] : cells)
-                    content += "<tr><th>" + labelOf(cell) + "</th>" + valueCell(cell, place) + "</tr>";
+                    content += "<tr><th>" + labelOf(cell, m_edition.rootTag) + "</th>" + valueCell(cell, place) + "</tr>";
                 content += "</table>";
                 break;
             case Shape::Across:
@@ -452,7 +475,7 @@ class SlipSheet {
                 break;
             }
         }
-        return "<div class=\"box\"><h2>" + std::string(box.caption) + "</h2><xsl:choose><xsl:when test=\"" + test +
+        return "<div class=\"box\"><h2>" + captionOf(box, m_edition.rootTag) + "</h2><xsl:choose><xsl:when test=\"" + test +
                "\">" + content + "</xsl:when><xsl:otherwise><div class=\"blank\"></div></xsl:otherwise></xsl:choose></div>\n";
     }
 
@@ -462,6 +485,16 @@ class SlipSheet {
 };
 
 }  // namespace
+
+std::map<int, PageName> PageNames(const SlipFormEdition& edition) {
+    std::map<DATA_KEY, Place> places;
+    collectPlaces(bodyOf(edition), "", "", places);
+    std::map<int, PageName> names;
+    for (const Box& box : slipBoxes())
+        for (const Cell& cell : box.cells)
+            if (places.count(cell.item)) names[cell.item] = {captionOf(box, edition.rootTag), labelOf(cell, edition.rootTag)};
+    return names;
+}
 
 std::string SchemaFileName(const SlipFormEdition& edition) {
     return std::string(edition.rootTag) + ".xsd";

@@ -4,6 +4,7 @@
 // The files are committed under property/; SlipFormFilesTest fails when they are not current and
 // rewrites them when QXZ_REGENERATE_FORMS=1 is set.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct GeneratedFile {
 };
 // Every generated file of the five editions.
 std::vector<GeneratedFile> MakeAllFiles();
+
+// What an edition's sheet calls an item: the box it stands in and the heading of its cell, by the
+// item's first key (a dependant slot's items by the first slot's keys).
+struct PageName {
+    std::string box;   // UTF-8
+    std::string name;  // UTF-8
+};
+std::map<int, PageName> PageNames(const SlipFormEdition& edition);
 
 // The schema file name of an edition ("TEG108.xsd").
 std::string SchemaFileName(const SlipFormEdition& edition);

@@ -115,7 +115,9 @@ TEST_F(DialogTest, EnterDoesNotEndTheDialogAndEscapeReachesOnCancel) {
     dialog.cancelEnds = false;
     std::vector<bool> stillRunning;
     ModalRunnerScript::start({[&](Dialog& d) {
-        d.setFocusTo(kOk);
+        // In a field of a dialog without a default button, and on the window itself; a focused
+        // button is pressed by Enter as by a click.
+        d.setFocusTo(kName);
         for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
             FormTesting::key(d, key);
             QKeyEvent onWindow(QEvent::KeyPress, key, Qt::NoModifier, "\r");
@@ -132,6 +134,23 @@ TEST_F(DialogTest, EnterDoesNotEndTheDialogAndEscapeReachesOnCancel) {
     EXPECT_EQ(dialog.doModal(), platform::IDCANCEL);
     EXPECT_EQ(stillRunning, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(dialog.cancelled, 3) << "Escape twice and the close box";
+}
+
+TEST_F(DialogTest, ADialogHasACaptionAndACloseBoxUnlessItDropsItsSystemMenu) {
+    class Popup : public SampleDialog {
+      public:
+        Popup() { dropSystemMenu(); }
+    };
+    SampleDialog dialog;
+    Popup popup;
+    const Qt::WindowFlags withMenu = dialog.window()->windowFlags();
+    const Qt::WindowFlags without = popup.window()->windowFlags();
+    EXPECT_TRUE(withMenu & Qt::WindowTitleHint);
+    EXPECT_TRUE(withMenu & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(without & Qt::WindowTitleHint);
+    EXPECT_FALSE(without & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(without & Qt::CustomizeWindowHint) << "else the window system adds its own boxes";
+    EXPECT_EQ(popup.window()->windowTitle(), QString::fromUtf8("申告書の種類の選択"));
 }
 
 TEST_F(DialogTest, TheKeyHookMayTakeEscape) {

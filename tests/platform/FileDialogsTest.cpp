@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -56,7 +56,7 @@ TEST(FileDialogs, TheDialogSpeaksJapaneseAndShowsEveryDetailWhole) {
         EXPECT_EQ(dialog.labelText(QFileDialog::FileType), QString::fromUtf8("ファイルの種類:"));
         auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
-        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        QAbstractItemModel* model = view->model();
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("サイズ"));
         // The folder is read in the background: wait for its three entries and their details.
@@ -67,6 +67,16 @@ TEST(FileDialogs, TheDialogSpeaksJapaneseAndShowsEveryDetailWhole) {
             },
             5000));
         QApplication::processEvents();
+        // Sizes and dates as a Japanese user reads them, though the tests run in the C locale.
+        const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
+        QStringList sizes;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QString date = model->index(row, 3, view->rootIndex()).data().toString();
+            EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << date.toStdString();
+            sizes << model->index(row, 1, view->rootIndex()).data().toString();
+        }
+        sizes.sort();
+        EXPECT_EQ(sizes, (QStringList{QString(), QString::fromUtf8("0 バイト"), QStringLiteral("120.56 KiB")}));
         for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
             for (int column = 1; column < 4; ++column) {
                 const QString text = model->index(row, column, view->rootIndex()).data().toString();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -546,6 +548,104 @@ TEST_F(FormTest, ErrorMarksColourTheControlWhetherOrNotItHasTheFocus) {
     EXPECT_EQ(yellowShare(form.control(kName)), 0.0);
 }
 
+// A read-only field without a border is text on the window: no frame, no Tab stop, yet its text can
+// be selected and copied; a read-only field with its border keeps it.
+TEST(BorderlessFields, ShowTheirTextOnTheWindowOutOfTheTabOrderAndLetItBeCopied) {
+    enum { kLine = 1, kLines, kFramed, kAfter };
+    const unsigned text = platform::ReadOnly | platform::NoBorder | platform::NoTabStop;
+    platform::Form form;
+    form.build({{kLine, ControlKind::Edit, "", 0, text},
+                {kLines, ControlKind::MultiLineEdit, "", 0, text},
+                {kFramed, ControlKind::Edit, "", 0, platform::ReadOnly},
+                {kAfter, ControlKind::Edit}});
+    form.setText(kLine, mb("東京都千代田区"));
+    form.setText(kLines, mb("所得税法第78条２項\r\n及び法人税法第37条"));
+    form.setText(kFramed, mb("枠のある欄"));
+    showActive(form);
+    EXPECT_FALSE(form.controlAs<QLineEdit>(kLine)->hasFrame());
+    EXPECT_EQ(form.controlAs<QPlainTextEdit>(kLines)->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(form.controlAs<QLineEdit>(kFramed)->hasFrame());
+    // Beside the text, each borderless field shows the window's colour, the framed one its own.
+    const QImage window = form.grab().toImage();
+    const QColor background = form.palette().color(QPalette::Window);
+    auto insideLeft = [&](int id) {
+        const QWidget* control = form.control(id);
+        return window.pixelColor(control->mapTo(&form, QPoint(1, control->height() - 2)));
+    };
+    EXPECT_EQ(insideLeft(kLine), background);
+    EXPECT_EQ(insideLeft(kLines), background);
+    EXPECT_NE(insideLeft(kFramed), background);
+
+    form.focusFirst();
+    std::vector<int> stops;
+    for (int i = 0; i < 4; ++i) {
+        stops.push_back(form.focusedId());
+        FormTesting::key(form, Qt::Key_Tab);
+    }
+    EXPECT_EQ(stops, (std::vector<int>{kFramed, kAfter, kFramed, kAfter}));
+
+    for (int id : {kLine, kLines}) {
+        auto* lines = form.controlAs<QPlainTextEdit>(id);
+        QTest::mouseClick(lines ? lines->viewport() : form.control(id), Qt::LeftButton);
+        EXPECT_EQ(form.focusedId(), id);
+        QApplication::clipboard()->clear();
+        FormTesting::key(form, Qt::Key_A, Qt::ControlModifier);
+        FormTesting::key(form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(platform::Cp932::fromQString(QApplication::clipboard()->text()).value_or(""),
+                  id == kLine ? mb("東京都千代田区") : mb("所得税法第78条２項\n及び法人税法第37条"));
+    }
+    // A mark still shows on it, and goes again.
+    form.setErrorMark(kLine, true);
+    EXPECT_GT(yellowShare(form.control(kLine)), 0.3);
+    form.setErrorMark(kLine, false);
+    EXPECT_EQ(yellowShare(form.control(kLine)), 0.0);
+}
+
+// Where every control of the form stands and how large it is.
+std::map<int, QRect> geometries(const platform::Form& form) {
+    std::map<int, QRect> placed;
+    for (int id = kName; id <= kMarker; ++id)
+        placed[id] = QRect(form.control(id)->mapTo(&form, QPoint(0, 0)), form.control(id)->size());
+    return placed;
+}
+
+// The controls that stand elsewhere or have another size now.
+std::vector<int> moved(const platform::Form& form, const std::map<int, QRect>& before) {
+    std::vector<int> ids;
+    for (const auto& [id, rect] : geometries(form))
+        if (before.at(id) != rect) ids.push_back(id);
+    return ids;
+}
+
+TEST_F(FormTest, MarkingAControlOfAnyKindChangesItsColourOnly) {
+    form.setText(kName, mb("ﾔﾏﾀﾞ"));
+    showActive(form);
+    const std::map<int, QRect> unmarked = geometries(form);
+    for (int id : {kName, kCode, kPass, kNote, kReadOnly, kKindB, kChecked, kPrefecture}) {
+        form.setErrorMark(id, true);
+        QApplication::processEvents();
+        EXPECT_GT(yellowShare(form.control(id)), 0.3) << id;
+        EXPECT_EQ(moved(form, unmarked), std::vector<int>{}) << "marked " << id;
+        form.setErrorMark(id, false);
+        QApplication::processEvents();
+        EXPECT_EQ(yellowShare(form.control(id)), 0.0) << id;
+        EXPECT_EQ(moved(form, unmarked), std::vector<int>{}) << "unmarked " << id;
+    }
+}
+
+TEST_F(FormTest, AMarkedListOpensWithItsUsualColours) {
+    auto* list = form.controlAs<QComboBox>(kPrefecture);
+    showActive(form);
+    list->showPopup();
+    const QImage usual = list->view()->grab().toImage();
+    list->hidePopup();
+    form.setErrorMark(kPrefecture, true);
+    list->showPopup();
+    EXPECT_EQ(list->view()->grab().toImage(), usual);
+    EXPECT_EQ(yellowShare(list->view()), 0.0);
+    list->hidePopup();
+}
+
 TEST_F(FormTest, AReportListHasFixedColumnsAndRows) {
     auto* list = form.controlAs<QTreeWidget>(kReport);
     ASSERT_NE(list, nullptr);
@@ -693,7 +793,7 @@ TEST_F(FormTest, AFormRendersToAPng) {
     form.setText(kName, mb("ﾔﾏﾀﾞ ﾀﾛｳ"));
     form.setText(kNote, mb("備考の一行目\r\n二行目"));
     form.setRadioValue(kKindA, 2);
-    form.setErrorMark(kCode, true);
+    for (int id : {kCode, kKindB, kPrefecture}) form.setErrorMark(id, true);
     form.addRow(kReport, {"1", mb("札幌中税務署")});
     const std::filesystem::path file =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "screens" /

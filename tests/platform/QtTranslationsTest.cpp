@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDate>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +37,9 @@ QStringList editMenuTexts() {
 TEST(QtTranslations, InstalledTheStandardTextsReadJapaneseAndWithoutTheCatalogueEnglish) {
     ASSERT_TRUE(QtTranslations::install()) << QtTranslations::catalogue();
     EXPECT_EQ(yesButtonText(), QString::fromUtf8("はい(&Y)"));
+    // Dates and numbers as well, though the tests run in the C locale.
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), QStringLiteral("2026/12/13"));
+    EXPECT_EQ(QLocale().toString(1234567.5, 'f', 1), QStringLiteral("1,234,567.5"));
     EXPECT_EQ(editMenuTexts(),
               (QStringList{QString::fromUtf8("元に戻す(&U)"), QString::fromUtf8("やり直す(&R)"),
                            QString::fromUtf8("切り取り(&T)"), QString::fromUtf8("コピー(&C)"),

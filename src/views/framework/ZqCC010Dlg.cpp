@@ -60,6 +60,8 @@ const char* const kConverterSystemError = "HCD6000E";
 
 ZqCC010Dlg::ZqCC010Dlg(QWidget* parent)
     : platform::Dialog("Sorvanta - 状況表示：SD00C010", parent), m_pOwnerView(parent) {
+    // A captioned popup: only its own buttons end it.
+    dropSystemMenu();
     build(controlTable());
     using platform::LPARAM;
     using platform::WPARAM;

@@ -140,6 +140,7 @@ const std::vector<CZqCE011Dlg::PremiumItemDef>& CZqCE011Dlg::ItemTable() {
 
 CZqCE011Dlg::CZqCE011Dlg() : platform::Dialog("Sorvanta - 保険料等の入力：SD00E011", nullptr) {
     build(controlTable());
+    setDefaultButton(IDC_COMPLETE);
     onClicked(
         IDC_COMPLETE, "CZqCE011Dlg::OnBnClickedBE011Complete", [this] { OnBnClickedBE011Complete(); },
         "ZqCE011Dlg");

@@ -78,6 +78,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::Bold;
     using platform::ControlKind;
     using platform::Disabled;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -148,7 +149,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {IDC_OLD_DEDUCTIBLE, ControlKind::Edit, "", 16, SameLine | RightAlign, kAmountWidth, amount},
         {0, ControlKind::Label, "円", 0, SameLine},
         {0, ControlKind::Label, " 適用条文", 0, 0, kLabelWidth},
-        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 0, SameLine | ReadOnly | NoTabStop},
+        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 0, SameLine | ReadOnly | NoBorder | NoTabStop},
         {0, ControlKind::Label, "その他特記事項"},
         {IDC_REMARKS, ControlKind::MultiLineEdit, "", 1000, WantReturn, 680},
         {0, ControlKind::Label, "控除対象となる保険料は上記であることを証明いたします。"},

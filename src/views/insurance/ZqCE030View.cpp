@@ -94,6 +94,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::Bold;
     using platform::ControlKind;
     using platform::Disabled;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -115,7 +116,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {IDC_KIND, ControlKind::DropDownList, "", 0, SameLine},
         {IDC_COPY_KIND, ControlKind::Button, "前ページ\nから\nコピー", 0, SameLine},
         {0, ControlKind::Label, " 適用条文", 0, 0, kLabelWidth},
-        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 0, SameLine | ReadOnly | NoTabStop, kFieldWidth},
+        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 0, SameLine | ReadOnly | NoBorder | NoTabStop, kFieldWidth},
         {0, ControlKind::Label, " 適用条文（その他）", 0, 0, kLabelWidth},
         {IDC_OTHER_ARTICLE, ControlKind::MultiLineEdit, "", 200, SameLine | Disabled, kFieldWidth},
         {0, ControlKind::Label, " 寄附金額", 0, 0, kLabelWidth},

@@ -55,6 +55,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::Bold;
     using platform::ControlKind;
     using platform::Disabled;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -80,7 +81,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, " 寄附の種類", 0, 0, kLabelWidth},
         {IDC_KIND, ControlKind::DropDownList, "", 0, SameLine},
         {0, ControlKind::Label, " 適用条文", 0, 0, kLabelWidth},
-        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 180, SameLine | ReadOnly | NoTabStop, kFieldWidth},
+        {IDC_ARTICLE, ControlKind::MultiLineEdit, "", 180, SameLine | ReadOnly | NoBorder | NoTabStop, kFieldWidth},
         {0, ControlKind::Label, " 適用条文\n（その他）", 0, 0, kLabelWidth},
         {IDC_OTHER_ARTICLE, ControlKind::MultiLineEdit, "", 180, SameLine | Disabled, kFieldWidth},
         {0, ControlKind::Label, " 年間寄附額", 0, 0, kLabelWidth},

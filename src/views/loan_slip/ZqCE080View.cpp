@@ -126,6 +126,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::ControlKind;
     using platform::Disabled;
     using platform::GroupStart;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -234,11 +235,11 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, "日", 0, SameLine},
         {0, ControlKind::Label, "住宅借入金等に係る債権者等", 0, Bold},
         {0, ControlKind::Label, " 所在地", 0, 0, kLabelWidth},
-        {IDC_CREDITOR_PLACE, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoTabStop, kTextWidth},
+        {IDC_CREDITOR_PLACE, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoBorder | NoTabStop, kTextWidth},
         {0, ControlKind::Label, " 名称", 0, 0, kLabelWidth},
-        {IDC_CREDITOR_NAME, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoTabStop, kTextWidth},
+        {IDC_CREDITOR_NAME, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoBorder | NoTabStop, kTextWidth},
         {0, ControlKind::Label, " 事業免許番号等", 0, 0, kLabelWidth},
-        {IDC_CREDITOR_LICENCE, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoTabStop, kTextWidth},
+        {IDC_CREDITOR_LICENCE, ControlKind::Edit, "", 0, SameLine | ReadOnly | NoBorder | NoTabStop, kTextWidth},
         {0, ControlKind::Label, "参考事項等", 0, Bold},
         {0, ControlKind::Label, " 債権者等の法人番号", 0, 0, kLabelWidth},
         {IDC_CORP1, ControlKind::DigitsEdit, "", 1, SameLine},

@@ -63,7 +63,7 @@ ZqCListView::Layout listLayout() {
     using platform::ControlKind;
     using platform::SameLine;
     using Row = ZqCListView::Row;
-    constexpr unsigned kField = platform::ReadOnly | platform::NoTabStop;
+    constexpr unsigned kField = platform::ReadOnly | platform::NoBorder | platform::NoTabStop;
     return {
         {IDC_INSTRUCTION, ControlKind::Label, kInstruction},
         {IDC_TITLE, ControlKind::Label, kTitle, 0, platform::Bold},

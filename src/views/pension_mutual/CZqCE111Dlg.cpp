@@ -66,7 +66,8 @@ ZqCDetailDlg::Setup dialogSetup() {
             37,
             IDC_COMPLETE,
             IDC_CLOSE,
-            platform::IDCANCEL};
+            platform::IDCANCEL,
+            false};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ ZqCDetailDlg::ZqCDetailDlg(Setup setup, const std::vector<platform::ControlRow>&
                            std::vector<Row> rows, QWidget* parent)
     : platform::Dialog(setup.title, parent), m_Setup(setup), m_Rows(std::move(rows)) {
     build(controls);
+    if (m_Setup.completeIsDefault) setDefaultButton(m_Setup.completeId);
     onClicked(
         m_Setup.completeId, HandlerName(m_Setup.completeHandler).c_str(), [this] { OnBnClickedComplete(); },
         m_Setup.className);

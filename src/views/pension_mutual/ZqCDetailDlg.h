@@ -4,7 +4,8 @@
 // "入力完了" gathers, checks (its own screen kind) and stores only its own items, which reach the
 // XML with the screen's next completion: a dialog never converts. A failed check shows its box,
 // focuses the item's control and marks it yellow. "閉じる", Escape and the close box ask message 42.
-// Enter does nothing.
+// Enter never ends a dialog by itself: in an edit or a list it presses "入力完了" where that is the
+// dialog's default button, else it does nothing.
 //
 // A certificate that cannot be read leaves nothing to edit: the dialog shows the system error and
 // ends with 0 rather than open blank.
@@ -37,6 +38,7 @@ class ZqCDetailDlg : public platform::Dialog {
         int completeId;
         int closeId;
         int closedResult;  // the result of a confirmed close
+        bool completeIsDefault;  // "入力完了" is the default button
     };
 
     ZqCDetailDlg(Setup setup, const std::vector<platform::ControlRow>& controls, std::vector<Row> rows,

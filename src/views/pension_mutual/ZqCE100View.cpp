@@ -63,6 +63,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::ControlKind;
     using platform::Disabled;
     using platform::GroupStart;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -134,8 +135,8 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, "控除対象となる保険料は上記であることを証明いたします。"},
         {0, ControlKind::Label, "証明日", 0, 0, kLabelWidth},
         {IDC_DATE, ControlKind::Label, "", 0, SameLine, 200},
-        {IDC_ISSUER, ControlKind::Edit, "", 0, ReadOnly | NoTabStop | RightAlign, 620},
-        {IDC_BODY, ControlKind::Edit, "", 0, ReadOnly | NoTabStop | RightAlign, 620},
+        {IDC_ISSUER, ControlKind::Edit, "", 0, ReadOnly | NoBorder | NoTabStop | RightAlign, 620},
+        {IDC_BODY, ControlKind::Edit, "", 0, ReadOnly | NoBorder | NoTabStop | RightAlign, 620},
         {IDC_ADD, ControlKind::Button, "電子的控除証明書等を追加", 0, Disabled},
         {IDC_DELETE, ControlKind::Button, "この電子的控除証明書等を削除", 0, SameLine},
         {IDC_PAGE_LABEL_BOTTOM, ControlKind::Label, "ページ：", 0, SameLine},

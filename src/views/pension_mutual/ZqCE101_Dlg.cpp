@@ -79,7 +79,8 @@ ZqCDetailDlg::Setup dialogSetup() {
             33,
             IDC_COMPLETE,
             IDC_CLOSE,
-            0};
+            0,
+            true};
 }
 
 }  // namespace

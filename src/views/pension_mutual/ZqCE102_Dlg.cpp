@@ -36,7 +36,8 @@ ZqCDetailDlg::Setup dialogSetup() {
             34,
             IDC_COMPLETE,
             IDC_CLOSE,
-            platform::IDCANCEL};
+            platform::IDCANCEL,
+            true};
 }
 
 }  // namespace

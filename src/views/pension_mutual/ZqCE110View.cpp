@@ -66,6 +66,7 @@ const std::vector<platform::ControlRow>& controlTable() {
     using platform::ControlKind;
     using platform::Disabled;
     using platform::Hidden;
+    using platform::NoBorder;
     using platform::NoTabStop;
     using platform::ReadOnly;
     using platform::RightAlign;
@@ -132,7 +133,7 @@ const std::vector<platform::ControlRow>& controlTable() {
         {0, ControlKind::Label, "　備考", 0, 0, kLabelWidth},
         {IDC_REMARKS, ControlKind::MultiLineEdit, "", 600, SameLine | WantReturn},
         {IDC_DATE, ControlKind::Label, "令和３　年　４月　５日", 0, RightAlign, 560},
-        {IDC_ISSUER, ControlKind::MultiLineEdit, "", 0, ReadOnly | NoTabStop},
+        {IDC_ISSUER, ControlKind::MultiLineEdit, "", 0, ReadOnly | NoBorder | NoTabStop},
         {IDC_ADD, ControlKind::Button, "電子的控除証明書等を追加", 0, Hidden | Disabled},
         {IDC_DELETE, ControlKind::Button, "この電子的証明書等を削除", 0, SameLine | Hidden},
         {IDC_PAGE_LABEL_BOTTOM, ControlKind::Label, "ページ：", 0, SameLine | Hidden},

@@ -34,16 +34,23 @@ TEST(CMainFrame, StartsAsLargeAsTheWorkAreaHoldsWithItsFrameWithoutMenuOrSizingA
     // Asked for more than there is, the frame still ends at the work area's bottom and right.
     frame->ResizeClient(5000, 5000);
     EXPECT_EQ(frame->WindowRect(), workArea);
-    // A narrower frame is centred.
+    // A narrower frame is centred; fitted anew, it is still of a fixed size.
     frame->ResizeClient(900, 400);
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_EQ(frame->size(), QSize(900, 400));
     frame->CenterWindow();
     EXPECT_EQ(frame->WindowRect().center().x(), workArea.center().x());
     EXPECT_TRUE(workArea.contains(frame->WindowRect()));
     EXPECT_EQ(frame->MaxClientHeight(), workArea.bottom() + 1 - frame->WindowRect().top() - 32);
+    // A caption and a system menu only: without the customize hint the window system adds the
+    // minimise and maximise boxes itself.
     const Qt::WindowFlags flags = frame->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_EQ(platform::Windows::mainWindow(), frame);
     delete frame;
     platform::WorkArea::setForTesting({});

@@ -439,6 +439,14 @@ TEST_F(ProgressDialog, NoticesSentWhileTheDialogGoesReachNothingFreed) {
     }
 }
 
+TEST_F(ProgressDialog, IsACaptionedPopupWithoutACloseBox) {
+    controller(0);
+    auto dlg = dialog(kFromMain, {});
+    const Qt::WindowFlags flags = dlg->window()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+}
+
 TEST_F(ProgressDialog, RendersItsRunningState) {
     convertLife();
     auto dlg = dialog(kFromSignAndSave, signParams());

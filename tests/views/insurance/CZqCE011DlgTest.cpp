@@ -173,6 +173,30 @@ TEST_F(CZqCE011DlgTest, ClosingAsksAndStoresNothing) {
     EXPECT_EQ(stored()[94], "7");
 }
 
+// 入力完了 is the dialog's default button: Enter in an amount presses it, a failed check as a passed
+// one; Enter on the focused 閉じる presses 閉じる.
+TEST_F(CZqCE011DlgTest, EnterInAnAmountPressesTheDefaultButtonAndOnAButtonThatButton) {
+    platform::MessageBoxScript::start({platform::IDNO});
+    const int result = run(1, 0, 0, 1, [](platform::Dialog& d) {
+        d.setFocusTo(kClose);
+        FormTesting::key(d, Qt::Key_Return);
+        EXPECT_TRUE(d.isRunning()) << "閉じる asked and was answered No";
+        InputScreenTest::type(d, editOf(81), "24");
+        FormTesting::key(d, Qt::Key_Enter);
+        EXPECT_TRUE(d.hasErrorMark(editOf(81))) << "入力完了 checked the year";
+        const std::pair<DATA_KEY, const char*> valid[] = {
+            {81, "2024"}, {82, "1"}, {83, "2024"}, {84, "12"}, {94, "120000"}, {95, "2000"}, {96, "118000"}};
+        for (auto [key, text] : valid) InputScreenTest::type(d, editOf(key), text);
+        FormTesting::key(d, Qt::Key_Return);
+        if (d.isRunning()) d.endDialog(-1);  // 入力完了 left it open
+    });
+    EXPECT_EQ(result, 1);
+    const auto boxes = boxesShown();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, message8(42));
+    EXPECT_EQ(stored()[96], "118000");
+}
+
 TEST_F(CZqCE011DlgTest, ErasingEmptiesExactlyTheItemsOfTheTypeOrTheSystem) {
     const struct {
         bool byType;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "controller/ZqCRezodeCtrlTables.h"
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
+#include "platform/WorkArea.h"
 #include "views/framework/InputScreenTestSupport.h"
 #include "views/framework/ZqCEraComboBox.h"
 #include "views/framework/ZqCViewController.h"
@@ -506,6 +508,36 @@ TEST_F(ZqCE035ViewTest, TabGoesIntoTheDetailAndOnToItsDeleteButton) {
     FormTesting::key(d, Qt::Key_Return);
     FormTesting::key(d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
+}
+
+// The screen round the detail may scroll; the detail never by itself, on the tall first page as on
+// the further pages.
+TEST_F(ZqCE035ViewTest, EveryFieldOfTheDetailShowsWholeInsideItsTabOnEveryPage) {
+    auto expectWhole = [](ZqCE035PageView& page) {
+        ZqCE035_DetailsDlg& d = page.DetailsDlg();
+        for (int id : {D_NUMBER, D_YEAR, D_MONTH, D_DAY, D_NAME, D_CORP1, D_CORP2, D_CORP3, D_CORP4, D_AMOUNT,
+                       D_REMARK, D_CANCEL})
+            EXPECT_TRUE(FormTesting::inView(d.control(id), &d)) << id;
+        for (QLabel* label : d.findChildren<QLabel*>())
+            EXPECT_TRUE(FormTesting::inView(label, &d)) << label->text().toStdString();
+    };
+    // The smallest work area the program serves, on which the first page scrolls.
+    struct SmallestWorkArea {
+        SmallestWorkArea() { platform::WorkArea::setForTesting(QRect(0, 0, 1366, 768), QMargins(4, 28, 4, 4)); }
+        ~SmallestWorkArea() { platform::WorkArea::setForTesting({}); }
+    } workArea;
+    openCertificate({withDetails(firstPageItems(), 1, 1, "P1-"), withDetails({}, 1, 1, "P2-")});
+    {
+        SCOPED_TRACE("first page");
+        expectWhole(first());
+        first().setFocusTo(P::IDC_DELETE_DETAIL);
+        QApplication::processEvents();
+        shell_test::RenderScreen(*first().window(), "ZqCE035_1PageView_framed.png");
+    }
+    FormTesting::click(first(), P::IDC_NEXT_BOTTOM);
+    ASSERT_EQ(activeScreen(), 481);
+    SCOPED_TRACE("further page");
+    expectWhole(further());
 }
 
 TEST_F(ZqCE035ViewTest, GoingBackToTheCreationListRemovesANewCertificateAndRestoresAnOldOne) {

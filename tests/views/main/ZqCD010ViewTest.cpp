@@ -246,6 +246,15 @@ TEST_F(SignAndSaveScreen, SaveWithACertificateFileWritesSignedFilesAndTheResultC
 TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     ZqCD010View& view = openAfterConversion();
     FillCertificateFile(view, "Wrong-Secret-42", m_out);
+    // Where every control stands: the mark changes none of it.
+    auto placement = [&] {
+        std::vector<QRect> placed;
+        for (QWidget* w : view.findChildren<QWidget*>())
+            if (w->isVisibleTo(&view)) placed.push_back(QRect(w->mapTo(&view, QPoint(0, 0)), w->size()));
+        return placed;
+    };
+    QCoreApplication::processEvents();
+    const std::vector<QRect> unmarked = placement();
     takeBoxes();
     Save(view);
     auto boxes = takeBoxes();
@@ -253,6 +262,9 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     EXPECT_EQ(U8(boxes[0].text), messageUtf8(30));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.hasErrorMark(1014); }, 10000));
     EXPECT_EQ(view.focusedId(), 1014);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(placement() == unmarked) << "the password field and those below it stay where they were";
+    RenderScreen(*view.window(), "ZqCD010View_wrong_password.png");
     EXPECT_EQ(filesWritten(), 0);
     EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
     // A pointer at an item outside the screen's table changes nothing.

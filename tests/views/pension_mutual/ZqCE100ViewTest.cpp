@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -14,6 +16,8 @@
 #include "platform/FormTesting.h"
 #include "platform/InputModes.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkArea.h"
+#include "support/PointerInput.h"
 #include "views/framework/ErrorBox.h"
 #include "views/framework/ZqCViewController.h"
 #include "views/pension_mutual/SortYearRows.h"
@@ -616,6 +620,69 @@ TEST_F(ZqCE100ViewTest, EnterBreaksLinesInTheMessageAndReasonOnlyAndTheyAreStore
     const DataKeyMap record = stored();
     EXPECT_EQ(U8(record.at(886)), "一行目\r\n二行目");
     EXPECT_EQ(U8(record.at(888)), "一行目\r\n二行目");
+}
+
+// On the smallest work area the special-case answers stand at the foot of the scrolling part: one
+// click, pressed and released at one point of the screen on what shows of 非該当, selects it.
+TEST_F(ZqCE100ViewTest, OneClickSelectsAnAnswerThatShowsOnlyInPart) {
+    platform::WorkArea::setForTesting(QRect(0, 0, 1366, 768), QMargins(4, 28, 4, 4));
+    openWithCommon();
+    platform::Form& v = screen();
+    v.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.window()));
+    QWidget* no = v.control(TOKUREI_NO);
+    auto* area = v.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    const int top = no->mapTo(area->widget(), QPoint(0, 0)).y();
+    area->verticalScrollBar()->setValue(top + no->height() / 2 - area->viewport()->height());
+    const int scrolled = area->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    ASSERT_FALSE(FormTesting::inView(no));
+    testing_support::ClickAt(no, QPoint(no->width() / 2, no->height() / 4));
+    EXPECT_EQ(v.radioValue(TOKUREI_YES), 1);
+    EXPECT_EQ(v.focusedId(), TOKUREI_NO);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    platform::WorkArea::setForTesting({});
+}
+
+// Enter on a focused button presses it: the yearly dialog opens, and there Enter in an amount presses
+// 入力完了, its default button. The payment dialog has its fields on its page, which has no default
+// button: Enter in a field does nothing, on the page's 削除 it presses that.
+TEST_F(ZqCE100ViewTest, EnterPressesTheFocusedButtonAndInTheYearlyDialogItsDefaultButton) {
+    openWithCommon();
+    platform::Form& v = screen();
+    platform::ModalRunnerScript::start({[](platform::Dialog& d) {
+        FormTesting::choose(d, Y_ERA1, 1);
+        type(d, Y_YEAR1, "2");
+        type(d, Y_CERTIFIED1, "100");
+        d.setFocusTo(Y_CERTIFIED1);
+        FormTesting::key(d, Qt::Key_Return);
+        EXPECT_FALSE(d.isRunning()) << "入力完了 stored the rows and ended the dialog";
+        if (d.isRunning()) d.endDialog(-1);
+    }});
+    v.setFocusTo(YEARLY);
+    FormTesting::key(v, Qt::Key_Return);
+    EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), 1);
+    platform::ModalRunnerScript::stop();
+    EXPECT_TRUE(boxesShown().empty());
+    EXPECT_EQ(stored().at(895), "100");
+
+    platform::ModalRunnerScript::start({[](platform::Dialog& d) {
+        ZqCE102_TABDlg& page = static_cast<ZqCE102_Dlg&>(d).Page();
+        type(page, P_YEAR1, "30");
+        page.setFocusTo(P_YEAR1);
+        FormTesting::key(d, Qt::Key_Return);
+        EXPECT_TRUE(d.isRunning());
+        EXPECT_EQ(page.text(P_YEAR1), "30");
+        page.setFocusTo(P_DELETE1);
+        FormTesting::key(d, Qt::Key_Return);
+        EXPECT_EQ(page.text(P_YEAR1), "") << "削除 emptied its row";
+        d.endDialog(0);
+    }});
+    v.setFocusTo(PAYMENT);
+    FormTesting::key(v, Qt::Key_Return);
+    EXPECT_EQ(platform::ModalRunnerScript::dialogsRun(), 1);
+    platform::ModalRunnerScript::stop();
+    EXPECT_TRUE(boxesShown().empty());
 }
 
 TEST_F(ZqCE100ViewTest, InputModesFollowTheFieldKind) {

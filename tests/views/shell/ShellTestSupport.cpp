@@ -6,7 +6,12 @@
 #include "platform/FormTesting.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCMsgDic.h"
+#include "views/framework/ZqCC010Dlg.h"
 #include "views/framework/ZqCViewController.h"
+#include "views/insurance/CZqCE011Dlg.h"
+#include "views/pension_mutual/CZqCE111Dlg.h"
+#include "views/pension_mutual/ZqCE101_Dlg.h"
+#include "views/pension_mutual/ZqCE102_Dlg.h"
 #include "views/shell/ScreenTable.h"
 #include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
@@ -40,6 +45,17 @@ std::vector<int> EveryScreenId() {
     for (const ZqCScreenRow& row : ScreenTable().screens) ids.push_back(row.screenId);
     for (int mode = 0; mode <= 5; ++mode) ids.push_back(ScreenTable().FindModeRow(mode)->mainScreenId);
     return ids;
+}
+
+std::vector<std::unique_ptr<platform::Dialog>> EveryDialog() {
+    std::vector<std::unique_ptr<platform::Dialog>> dialogs;
+    dialogs.push_back(std::make_unique<ZqCA020Dlg>());
+    dialogs.push_back(std::make_unique<ZqCC010Dlg>(nullptr));
+    dialogs.push_back(std::make_unique<CZqCE011Dlg>());
+    dialogs.push_back(std::make_unique<ZqCE101_Dlg>(nullptr));
+    dialogs.push_back(std::make_unique<ZqCE102_Dlg>(nullptr));
+    dialogs.push_back(std::make_unique<CZqCE111Dlg>(nullptr));
+    return dialogs;
 }
 
 namespace {

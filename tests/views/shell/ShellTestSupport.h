@@ -39,6 +39,8 @@ int RadioOfMode(int mode);
 
 // Every screen id the view controller knows (the table's and the six main screens').
 std::vector<int> EveryScreenId();
+// One of every dialog the program opens, not yet shown.
+std::vector<std::unique_ptr<platform::Dialog>> EveryDialog();
 // Stand-ins for every screen, so that the shell is tested on its own; `lines` by screen id when given.
 void UseStubScreens(const std::function<int(int screenId)>& lines = nullptr);
 void ClearScreenMakers();

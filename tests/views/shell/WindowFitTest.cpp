@@ -1,12 +1,18 @@
 // Every window of the program on the smallest work area it must serve (1366x768, framed by a window
 // manager): the main frame with its decorations stays inside the work area and is as wide as its
 // screens need; every screen and dialog taller than the work area scrolls inside itself with its
-// finishing buttons in view; a screen that fits shows no scroll bar; the sign-and-save screen fits
-// on its first visit as on every later one.
+// finishing buttons in view, and a page embedded in it (a tab's page, the donation detail) shows
+// whole; a screen that fits shows no scroll bar; the sign-and-save screen fits on its first visit as
+// on every later one.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <memory>
 
 #include "ShellTestSupport.h"
@@ -16,14 +22,8 @@
 #include "platform/FormTesting.h"
 #include "platform/WorkArea.h"
 #include "views/framework/CMainFrame.h"
-#include "views/framework/ZqCC010Dlg.h"
 #include "views/framework/ZqCViewController.h"
-#include "views/insurance/CZqCE011Dlg.h"
 #include "views/main/ZqCD010View.h"
-#include "views/pension_mutual/CZqCE111Dlg.h"
-#include "views/pension_mutual/ZqCE101_Dlg.h"
-#include "views/pension_mutual/ZqCE102_Dlg.h"
-#include "views/shell/ZqCA020Dlg.h"
 #include "views/shell/ZqCDeductionApp.h"
 #include "views/shell/ScreenTable.h"
 
@@ -41,6 +41,23 @@ std::vector<QPushButton*> finishingButtons(QWidget* form) {
         if (!button->isHidden() && scroll && !scroll->isAncestorOf(button)) buttons.push_back(button);
     }
     return buttons;
+}
+
+// Each page embedded in the form (a form of its own, as under a tab bar) shows all it shows whole: the
+// form round it may scroll, the page never by itself.
+void expectPagesWhole(QWidget* form) {
+    for (auto* page : form->findChildren<platform::Form*>()) {
+        if (!page->isVisibleTo(form)) continue;
+        SCOPED_TRACE(page->metaObject()->className());
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            const bool shows = qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                               qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QComboBox*>(control) || qobject_cast<QTabBar*>(control);
+            if (shows && control->isVisibleTo(page)) {
+                EXPECT_TRUE(platform::FormTesting::inView(control, page)) << control->metaObject()->className();
+            }
+        }
+    }
 }
 
 QScrollArea* scrollOf(QWidget* form) {
@@ -77,6 +94,7 @@ class WindowFitTest : public shell_testing::ShellTest {
         const std::vector<QPushButton*> buttons = finishingButtons(view);
         EXPECT_FALSE(buttons.empty()) << "its finishing buttons stand apart";
         for (QPushButton* button : buttons) EXPECT_TRUE(platform::FormTesting::inView(button)) << button->text().toStdString();
+        expectPagesWhole(view);
         QScrollArea* scroll = scrollOf(view);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "as wide as it needs";
         if (view->sizeHint().height() <= view->height())
@@ -155,14 +173,7 @@ TEST_F(WindowFitTest, TheFrameStaysInsideAWorkAreaBelowAPanel) {
 
 // Every dialog on the work area, as its window fits it before it comes up.
 TEST_F(WindowFitTest, EveryDialogKeepsItsFinishingButtonsInViewOnTheWorkArea) {
-    std::vector<std::unique_ptr<platform::Dialog>> dialogs;
-    dialogs.push_back(std::make_unique<ZqCA020Dlg>());
-    dialogs.push_back(std::make_unique<ZqCC010Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE011Dlg>());
-    dialogs.push_back(std::make_unique<ZqCE101_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<ZqCE102_Dlg>(nullptr));
-    dialogs.push_back(std::make_unique<CZqCE111Dlg>(nullptr));
-    for (auto& dialog : dialogs) {
+    for (auto& dialog : shell_testing::EveryDialog()) {
         auto* window = qobject_cast<platform::DialogWindow*>(dialog->window());
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->windowTitle().toStdString());
@@ -174,6 +185,7 @@ TEST_F(WindowFitTest, EveryDialogKeepsItsFinishingButtonsInViewOnTheWorkArea) {
         const std::vector<QPushButton*> buttons = finishingButtons(dialog.get());
         EXPECT_FALSE(buttons.empty());
         for (QPushButton* button : buttons) EXPECT_TRUE(platform::FormTesting::inView(button)) << button->text().toStdString();
+        expectPagesWhole(dialog.get());
         QScrollArea* scroll = scrollOf(dialog.get());
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         const bool fits = dialog->sizeHint().height() <= dialog->height();

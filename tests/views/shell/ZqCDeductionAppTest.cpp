@@ -140,12 +140,15 @@ TEST_F(ZqCDeductionAppTest, EachModeOpensItsMainScreenUnderTheMainTitleWithItsNo
     EXPECT_TRUE(takeBoxes().empty());
 }
 
-TEST_F(ZqCDeductionAppTest, AfterTheStartQtsOwnTextsReadJapaneseWhateverTheLocale) {
+TEST_F(ZqCDeductionAppTest, AfterTheStartQtsOwnTextsDatesAndNumbersAreJapaneseWhateverTheLocale) {
     ASSERT_EQ(QLocale::system().language(), QLocale::C) << "the tests run in the C locale";
+    QLocale::setDefault(QLocale::c());
     ZqCDeductionApp app;
     ASSERT_TRUE(startApp(app, 0));
     EXPECT_EQ(standardTexts(), (QStringList{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("開く(&O)"),
                                             QString::fromUtf8("貼り付け(&P)")}));
+    // Its dates and numbers too.
+    EXPECT_EQ(QLocale(), QLocale(QLocale::Japanese, QLocale::Japan));
     app.ExitInstance();
     EXPECT_TRUE(takeBoxes().empty());
 }
