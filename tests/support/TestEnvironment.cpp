@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/Folders.h"
 
 namespace testing_support {
 namespace {
@@ -66,6 +69,23 @@ std::string ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+LogWatch::LogWatch() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder(), ec))
+        m_sizes[entry.path()] = entry.file_size(ec);
+}
+
+std::string LogWatch::added() const {
+    std::string text;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder(), ec)) {
+        auto known = m_sizes.find(entry.path());
+        std::string all = ReadFile(entry.path());
+        text += all.substr(known == m_sizes.end() ? 0 : std::min<std::size_t>(known->second, all.size()));
+    }
+    return text;
 }
 
 }  // namespace testing_support
