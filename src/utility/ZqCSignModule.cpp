@@ -47,7 +47,9 @@ using platform::ComError;
 namespace {
 
 // cause: what the caller's trace records beside the code (CP932), never a secret.
-[[noreturn]] void fail(std::uint32_t result, std::string cause = {}) { throw ComError(result, std::move(cause)); }
+[[noreturn]] void fail(std::uint32_t result, std::string cause = {}) {
+    throw ComError(result, std::move(cause));
+}
 
 // A label or path of the card's world (UTF-8) as the trace writes it.
 std::string quoted(const std::string& utf8) { return "「"_mb + Utf8ToTraceText(utf8) + "」"_mb; }
@@ -60,7 +62,8 @@ std::string moduleFailure(const std::string& module) {
         return "PKCS#11モジュール"_mb + quoted(module) + "を初期化できません"_mb;
     }
     const char* message = ::dlerror();
-    return "PKCS#11モジュール"_mb + quoted(module) + "を読み込めません："_mb + Utf8ToTraceText(message ? message : "");
+    return "PKCS#11モジュール"_mb + quoted(module) + "を読み込めません："_mb +
+           Utf8ToTraceText(message ? message : "");
 }
 
 // The card's own reason for refusing a login, from the PKCS#11 result libp11 left behind: a locked
@@ -80,7 +83,8 @@ std::string loginRefusal(const std::string& tokenLabel) {
         for (const auto& [value, name] : kReasons)
             if (value == rv) reason = name;
     }
-    return "トークン"_mb + quoted(tokenLabel) + "がPINを拒否しました"_mb + (reason.empty() ? "" : "（"_mb + reason + "）"_mb);
+    return "トークン"_mb + quoted(tokenLabel) + "がPINを拒否しました"_mb +
+           (reason.empty() ? "" : "（"_mb + reason + "）"_mb);
 }
 
 template <typename T, void (*Free)(T*)>
@@ -532,20 +536,23 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     std::string module;
     std::string cause;
     if (!provider) fail(platform::NTE_PROV_DLL_NOT_FOUND);
-    if (ZqCICCard::GetProviderModule(*provider, module, cause) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND, cause);
+    if (ZqCICCard::GetProviderModule(*provider, module, cause) != 0)
+        fail(platform::NTE_PROV_DLL_NOT_FOUND, cause);
 
     // The container names the card by its token label and the key on it by its label.
     std::string where = platform::Cp932::toUtf8(container);
     std::size_t slash = where.find('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == where.size())
-        fail(platform::CRYPT_E_NO_MATCH, "szKeyが「トークンのラベル/鍵のラベル」の形ではありません："_mb + platform::Cp932::fromUtf16(container).value_or(""));
+        fail(platform::CRYPT_E_NO_MATCH, "szKeyが「トークンのラベル/鍵のラベル」の形ではありません："_mb +
+                                             platform::Cp932::fromUtf16(container).value_or(""));
     const std::string tokenLabel = where.substr(0, slash);
     const std::string keyLabel = where.substr(slash + 1);
 
     Impl& impl = *m_impl;
     impl.card = PKCS11_CTX_new();
     if (!impl.card) fail(platform::E_FAIL);
-    if (PKCS11_CTX_load(impl.card, module.c_str()) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND, moduleFailure(module));
+    if (PKCS11_CTX_load(impl.card, module.c_str()) != 0)
+        fail(platform::NTE_PROV_DLL_NOT_FOUND, moduleFailure(module));
     impl.cardLoaded = true;
     if (PKCS11_enumerate_slots(impl.card, &impl.slotList, &impl.slotCount) != 0)
         fail(platform::E_FAIL, "PKCS#11モジュール"_mb + quoted(module) + "のスロットを列挙できません"_mb);
@@ -567,7 +574,8 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
         if (keys[i].label && keyLabel == keys[i].label) key = &keys[i];
     }
     if (!key)
-        fail(platform::CRYPT_E_NO_MATCH, "トークン"_mb + quoted(tokenLabel) + "にラベル"_mb + quoted(keyLabel) + "の鍵がありません"_mb);
+        fail(platform::CRYPT_E_NO_MATCH,
+             "トークン"_mb + quoted(tokenLabel) + "にラベル"_mb + quoted(keyLabel) + "の鍵がありません"_mb);
     PKCS11_CERT* cert = PKCS11_find_certificate(key);
     if (!cert || !cert->x509) {
         PKCS11_CERT* certs = nullptr;
@@ -580,7 +588,8 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
         }
     }
     if (!cert)
-        fail(platform::CRYPT_E_NO_MATCH, "トークン"_mb + quoted(tokenLabel) + "に鍵"_mb + quoted(keyLabel) + "と同じIDの証明書がありません"_mb);
+        fail(platform::CRYPT_E_NO_MATCH, "トークン"_mb + quoted(tokenLabel) + "に鍵"_mb + quoted(keyLabel) +
+                                             "と同じIDの証明書がありません"_mb);
     EVP_PKEY* pkey = PKCS11_get_private_key(key);
     if (!pkey) fail(platform::E_FAIL, "鍵"_mb + quoted(keyLabel) + "を使えません"_mb);
     if (!markAsPrivate(pkey)) {

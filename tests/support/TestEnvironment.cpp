@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,9 @@ void SetUpTestProcessEnvironment() {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         ::setenv(name, folder.c_str(), 1);
     }
+    // Files the tests write are the owner's alone to change, as the machine-wide settings file
+    // must be to be read at all, whatever mask the calling shell has.
+    ::umask(022);
     ::setenv("TZ", "Asia/Tokyo", 1);
     ::tzset();
     ::setenv("LC_ALL", "C.UTF-8", 1);

@@ -126,10 +126,12 @@ public:
         check(m_ctx != nullptr && PKCS11_CTX_load(m_ctx, kSoftHsmModule) == 0, "cannot load SoftHSM2");
         check(PKCS11_enumerate_slots(m_ctx, &m_slots, &m_count) == 0, "no slots");
         for (unsigned i = 0; i < m_count && !m_slot; ++i) {
-            if (m_slots[i].token && m_slots[i].token->label && label == m_slots[i].token->label) m_slot = &m_slots[i];
+            PKCS11_TOKEN* token = m_slots[i].token;
+            if (token && token->label && label == token->label) m_slot = &m_slots[i];
         }
         check(m_slot != nullptr, "token not found");
-        check(PKCS11_open_session(m_slot, 1) == 0 && PKCS11_login(m_slot, 0, pin.c_str()) == 0, "token login failed");
+        check(PKCS11_open_session(m_slot, 1) == 0 && PKCS11_login(m_slot, 0, pin.c_str()) == 0,
+              "token login failed");
     }
     ~TokenSession() {
         if (m_slots) PKCS11_release_all_slots(m_ctx, m_slots, m_count);
@@ -169,8 +171,8 @@ void SoftHsmToken::Import(const Credential& credential, const std::string& label
           "certificate store failed");
 }
 
-Credential TokenCertificate(const std::string& tokenLabel, const std::string& keyLabel, const std::string& pin,
-                            const std::filesystem::path& out) {
+Credential TokenCertificate(const std::string& tokenLabel, const std::string& keyLabel,
+                            const std::string& pin, const std::filesystem::path& out) {
     TokenSession session(tokenLabel, pin);
     PKCS11_KEY* keys = nullptr;
     unsigned count = 0;

@@ -218,7 +218,8 @@ TEST_F(ZqCICCardTest, ProviderModulesMustBeAbsolutePaths) {
         std::string module, cause;
         EXPECT_EQ(c.accepted, ZqCICCard::GetProviderModule(c.provider, module, cause) == 0);
         EXPECT_EQ(c.accepted ? "/usr/lib/softhsm/libsofthsm2.so" : "", module);
-        EXPECT_NE(std::string::npos, platform::Cp932::toUtf8(cause).find(c.cause)) << platform::Cp932::toUtf8(cause);
+        const std::string said = platform::Cp932::toUtf8(cause);
+        EXPECT_NE(std::string::npos, said.find(c.cause)) << said;
     }
 }
 

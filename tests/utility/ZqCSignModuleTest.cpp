@@ -71,11 +71,12 @@ protected:
 
         m.catalogue = dir / "machine.ini";
         const std::string base = "[Software/qxzRezud/qxzRezud/iccard/";
-        testing_support::WriteFile(m.catalogue, base + "SoftHSM]\nmodule=" + std::string(kSoftHsmModule) + "\n" +
-                                                    base + "Relative]\nmodule=libsofthsm2.so\n" +
-                                                    base + "Relative/rel]\nszKey=qxz-card/sign-key\nszOrder=9\n" +
-                                                    base + "Missing]\nmodule=/nonexistent/libqxz-missing.so\n" +
-                                                    base + "Missing/gone]\nszKey=qxz-card/sign-key\nszOrder=10\n");
+        testing_support::WriteFile(m.catalogue,
+                                   base + "SoftHSM]\nmodule=" + std::string(kSoftHsmModule) + "\n" +
+                                       base + "Relative]\nmodule=libsofthsm2.so\n" +
+                                       base + "Relative/rel]\nszKey=qxz-card/sign-key\nszOrder=9\n" +
+                                       base + "Missing]\nmodule=/nonexistent/libqxz-missing.so\n" +
+                                       base + "Missing/gone]\nszKey=qxz-card/sign-key\nszOrder=10\n");
         fs::permissions(m.catalogue, fs::perms(0644));
         platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m.catalogue);
         const std::string services[][2] = {{"テスト認証局", "qxz-card/sign-key"},
@@ -433,10 +434,13 @@ TEST_F(ZqCSignModuleTest, CardFailuresKeepTheirRowsAndNameTheirCause) {
             EXPECT_NE(std::string::npos, error.text.find("ZqCXMLSigner-A"));
         }
         const std::string recorded = log.added() + platform::Cp932::toUtf8(Trace());
-        std::size_t row = recorded.find(std::string("ZqCXMLSigner::SetCertificateICCard\r\n") + c.trace + "\r\n");
+        const std::string site = "ZqCXMLSigner::SetCertificateICCard\r\n";
+        std::size_t row = recorded.find(site + c.trace + "\r\n");
         EXPECT_NE(std::string::npos, row) << recorded;
         for (const char* cause : c.cause) EXPECT_NE(std::string::npos, recorded.find(cause, row)) << recorded;
-        for (const char* pin : {"Wrong-PIN-6071", "1234"}) EXPECT_EQ(std::string::npos, recorded.find(pin)) << pin;
+        for (const char* pin : {"Wrong-PIN-6071", "1234"}) {
+            EXPECT_EQ(std::string::npos, recorded.find(pin)) << pin;
+        }
     }
 }
 

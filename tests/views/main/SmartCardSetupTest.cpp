@@ -137,20 +137,23 @@ class SmartCardSetup : public SignAndSaveScreen {
 
     std::vector<std::string> listedServices(ZqCD010View& view) {
         std::vector<std::string> items;
-        for (int i = 0; i < view.itemCount(kServiceCombo); ++i) items.push_back(U8(view.itemText(kServiceCombo, i)));
+        for (int i = 0; i < view.itemCount(kServiceCombo); ++i)
+            items.push_back(U8(view.itemText(kServiceCombo, i)));
         return items;
     }
 
     // Saves into m_out with `service` (UTF-8; none when empty) chosen and `pins` as the answers to
     // the prompt.
-    void saveWith(ZqCD010View& view, const std::string& service, std::vector<std::optional<std::string>> pins) {
+    void saveWith(ZqCD010View& view, const std::string& service,
+                  std::vector<std::optional<std::string>> pins) {
         if (!service.empty()) {
             const auto items = listedServices(view);
             auto at = std::find(items.begin(), items.end(), service);
             ASSERT_NE(at, items.end()) << service;
             platform::FormTesting::choose(view, kServiceCombo, static_cast<int>(at - items.begin()));
         }
-        if (view.text(kFolderField).empty()) platform::FormTesting::commitText(view, kFolderField, m_out.string());
+        if (view.text(kFolderField).empty())
+            platform::FormTesting::commitText(view, kFolderField, m_out.string());
         platform::PasswordPromptScript::start(std::move(pins));
         takeBoxes();
         Save(view);
@@ -202,7 +205,8 @@ TEST_F(SmartCardSetup, TheReadmesWorkedExampleSignsWithEachOfItsServices) {
         fs::create_directories(m_out);
         saveWith(view, service.name, {pin[1].str()});
         for (const auto& box : takeBoxes()) ADD_FAILURE() << U8(box.text);
-        EXPECT_EQ(platform::PasswordPromptScript::shown().size(), 1u) << "the PIN is asked when saving starts";
+        EXPECT_EQ(platform::PasswordPromptScript::shown().size(), 1u)
+            << "the PIN is asked when saving starts";
         expectSignedLifeFiles(certificates[service.name], resultCsvAt(now));
     }
 }
@@ -211,7 +215,8 @@ TEST_F(SmartCardSetup, TheReadmesWorkedExampleSignsWithEachOfItsServices) {
 // output folder as it was, and leaves a line in the day's log that names the cause.
 TEST_F(SmartCardSetup, EachSetUpMistakeShowsItsMessageKeepsTheFolderAndLogsItsCause) {
     const std::string wrongPin = "Wrong-PIN-6071";
-    const std::string provider = "[" + kCatalogueBase + "SoftHSM]\nmodule=" + signing_test::kSoftHsmModule + "\n";
+    const std::string provider =
+        "[" + kCatalogueBase + "SoftHSM]\nmodule=" + signing_test::kSoftHsmModule + "\n";
     auto service = [](const std::string& providerName, const std::string& szKey) {
         return "[" + kCatalogueBase + providerName + "/テスト認証局]\nszKey=" + szKey + "\nszOrder=1\n";
     };
@@ -237,12 +242,14 @@ TEST_F(SmartCardSetup, EachSetUpMistakeShowsItsMessageKeepsTheFolderAndLogsItsCa
          fs::perms(0664), false, {}, 11, {"認証局サービス名"},
          {"設定ファイルを安全のため読み込みません：" + catalogueFile +
           "（グループまたはその他のユーザーが書き込めます）"}},
-        {"a token that is not there", provider + service("SoftHSM", "no-such-card/sign-key"), fs::perms(0644), true,
-         {}, 37, {}, {"ラベル「no-such-card」のトークンがありません"}},
-        {"a key that is not there", provider + service("SoftHSM", "qxz-card/no-such-key"), fs::perms(0644), true,
-         {std::string(kPin)}, 23, {}, {"トークン「qxz-card」にラベル「no-such-key」の鍵がありません"}},
-        {"a PIN the card refuses", provider + service("SoftHSM", "qxz-card/sign-key"), fs::perms(0644), true,
-         {wrongPin}, 37, {}, {"トークン「qxz-card」がPINを拒否しました（CKR_PIN_INCORRECT）"}},
+        {"a token that is not there", provider + service("SoftHSM", "no-such-card/sign-key"),
+         fs::perms(0644), true, {}, 37, {}, {"ラベル「no-such-card」のトークンがありません"}},
+        {"a key that is not there", provider + service("SoftHSM", "qxz-card/no-such-key"),
+         fs::perms(0644), true, {std::string(kPin)}, 23, {},
+         {"トークン「qxz-card」にラベル「no-such-key」の鍵がありません"}},
+        {"a PIN the card refuses", provider + service("SoftHSM", "qxz-card/sign-key"),
+         fs::perms(0644), true, {wrongPin}, 37, {},
+         {"トークン「qxz-card」がPINを拒否しました（CKR_PIN_INCORRECT）"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,14 +273,17 @@ TEST_F(SmartCardSetup, EachSetUpMistakeShowsItsMessageKeepsTheFolderAndLogsItsCa
             const std::size_t open = shown.find("＜") + std::string("＜").size();
             const std::string code = shown.substr(open, shown.find("＞") - open);
             EXPECT_TRUE(code.starts_with("ZqCXMLSigner-A") && code.ends_with("--2146893794")) << code;
+            EXPECT_NE(log.added().find(code), std::string::npos) << "the log's trace carries the same code";
             params = {code};
         }
         EXPECT_EQ(shown, messageUtf8(c.msgNo, params));
-        EXPECT_EQ(platform::PasswordPromptScript::shown().size(), c.pins.size()) << "a PIN is asked once at most";
+        EXPECT_EQ(platform::PasswordPromptScript::shown().size(), c.pins.size())
+            << "a PIN is asked once at most";
         EXPECT_EQ(snapshot(m_out), before) << "the folder is left as it was";
 
         const std::string logged = log.added();
-        for (const std::string& cause : c.cause) EXPECT_NE(logged.find(cause), std::string::npos) << cause << "\n" << logged;
+        for (const std::string& cause : c.cause)
+            EXPECT_NE(logged.find(cause), std::string::npos) << cause << "\n" << logged;
         const std::string pending = U8(PeekErrorTrace());
         for (const std::string& secret : {wrongPin, std::string(kPin)}) {
             EXPECT_EQ(logged.find(secret), std::string::npos) << secret;

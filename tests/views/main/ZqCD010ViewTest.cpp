@@ -182,6 +182,7 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     ZqCD010View& view = openAfterConversion();
     FillCertificateFile(view, "Wrong-Secret-42", m_out);
     takeBoxes();
+    testing_support::LogWatch log;
     Save(view);
     auto boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -189,6 +190,10 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.hasErrorMark(1014); }, 10000));
     EXPECT_EQ(view.focusedId(), 1014);
     EXPECT_EQ(filesWritten(), 0);
+    // The run's trace is in the log by now, without the password.
+    const std::string logged = log.added();
+    EXPECT_NE(logged.find("証明書のパスワードが正しくありません。"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Wrong-Secret-42"), std::string::npos);
     EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
     // A pointer at an item outside the screen's table changes nothing.
     platform::postMessage(&view, WM_FOCUS_ERROR_ITEM, 999, 0);

@@ -204,7 +204,8 @@ long SignAndSaveScreen::filesWritten() {
     return std::distance(fs::directory_iterator(m_out), fs::directory_iterator());
 }
 
-void SignAndSaveScreen::expectSignedLifeFiles(const signing_test::Credential& signer, const std::string& resultCsv) {
+void SignAndSaveScreen::expectSignedLifeFiles(const signing_test::Credential& signer,
+                                              const std::string& resultCsv) {
     for (int n = 1; n <= 3; ++n) {
         fs::path file = m_out / ("生命保険料控除証明書_0000" + std::to_string(n) + ".xml");
         ASSERT_TRUE(fs::exists(file)) << file;
