@@ -374,6 +374,9 @@ void ZqCRezodeCtrl::signThread(int medium, DataKeyMap signParams, std::vector<Si
                                                  signParams.at(kItemPassword), error);
         }
         if (!opened) {
+            // The cause is in the log by the time the user reads the message, so that a wrong PIN
+            // is not retried on a guess until the card locks.
+            WriteErrorTrace();
             ended = true;
             setLastError(error);
         } else {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace platform {
 
@@ -22,16 +24,21 @@ inline constexpr std::uint32_t CRYPT_E_NO_MATCH = 0x80092009;           // no ma
 
 class ComError : public std::exception {
 public:
-    explicit ComError(std::uint32_t result) : m_result(result) {
+    // description: what the failing component says of the cause (CP932), as COM's error
+    // information carries it beside the code; empty when it says nothing more.
+    explicit ComError(std::uint32_t result, std::string description = {})
+        : m_result(result), m_description(std::move(description)) {
         std::snprintf(m_text, sizeof m_text, "COM error 0x%08x", static_cast<unsigned>(result));
     }
     std::uint32_t result() const noexcept { return m_result; }
+    const std::string& description() const noexcept { return m_description; }
     // The code as the error trace records it.
     int traceCode() const noexcept { return static_cast<int>(m_result); }
     const char* what() const noexcept override { return m_text; }
 
 private:
     std::uint32_t m_result;
+    std::string m_description;
     char m_text[32];
 };
 

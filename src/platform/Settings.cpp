@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <sys/stat.h>
+
 #include <QSettings>
 #include <QStringList>
 #include <mutex>
@@ -62,6 +64,7 @@ int Settings::readString(SettingsRoot root, const std::string& key, const std::s
                          std::string& out) {
     auto path = valuePath(key, name);
     if (!path) return FAILED;
+    if (refusal(root) != Refusal::None) return REFUSED;
     QSettings settings(fileOf(root), QSettings::IniFormat);
     if (!readable(settings)) return FAILED;
     if (!settings.contains(*path)) return NOT_FOUND;
@@ -91,6 +94,7 @@ int Settings::writeString(SettingsRoot root, const std::string& key, const std::
 int Settings::childKeys(SettingsRoot root, const std::string& key, std::vector<std::string>& out) {
     auto group = groupOf(key);
     if (!group) return FAILED;
+    if (refusal(root) != Refusal::None) return REFUSED;
     QSettings settings(fileOf(root), QSettings::IniFormat);
     if (!readable(settings)) return FAILED;
     // Sections written by hand as "[a/b/c]" are only found below a group once every section has
@@ -106,6 +110,16 @@ int Settings::childKeys(SettingsRoot root, const std::string& key, std::vector<s
     }
     out = std::move(names);
     return OK;
+}
+
+Settings::Refusal Settings::refusal(SettingsRoot root) {
+    if (root != SettingsRoot::LocalMachine) return Refusal::None;
+    struct stat st {};
+    // A file that is not there is read as empty; one that cannot be looked at fails when read.
+    if (::stat(filePath(root).c_str(), &st) != 0) return Refusal::None;
+    if (!S_ISREG(st.st_mode)) return Refusal::NotARegularFile;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Refusal::WritableByOthers;
+    return Refusal::None;
 }
 
 std::filesystem::path Settings::filePath(SettingsRoot root) {

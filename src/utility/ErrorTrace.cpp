@@ -156,6 +156,13 @@ void WriteErrorLog(ErrorTrace& t, const char* code) {
     ::close(fd);
 }
 
+// Appends a pending trace to the log without a code and clears it.
+void WritePendingTrace(ErrorTrace& t) {
+    if (t.currentKind == 0) return;
+    WriteErrorLog(t, nullptr);
+    ClearErrorTrace(t);
+}
+
 std::string MakeErrorCodeLocked(ErrorTrace& t) {
     std::string code;
     if (!t.lastFile.empty()) {
@@ -211,10 +218,7 @@ void SetErrorKind(int kind, int result) {
     std::lock_guard lock(t.mutex);
     if (t.firstKind == 0) t.firstKind = kind;
     if (result != 0 && t.lastResult == 0) t.lastResult = result;
-    if (t.currentKind != 0) {
-        WriteErrorLog(t, nullptr);
-        ClearErrorTrace(t);
-    }
+    WritePendingTrace(t);
     t.currentKind = kind;
     std::string header = MakeErrorTimeHeader();
     if (t.records.empty()) {
@@ -267,6 +271,12 @@ void LogSystemError() {
     std::lock_guard lock(t.mutex);
     std::string code;
     LogSystemErrorLocked(t, code);
+}
+
+void WriteErrorTrace() {
+    ErrorTrace& t = trace();
+    std::lock_guard lock(t.mutex);
+    WritePendingTrace(t);
 }
 
 void ShowSystemError() {
@@ -346,10 +356,7 @@ void DeleteOldErrorLogs() {
 void FlushErrorTrace() {
     ErrorTrace& t = trace();
     std::lock_guard lock(t.mutex);
-    if (t.currentKind != 0) {
-        WriteErrorLog(t, nullptr);
-        ClearErrorTrace(t);
-    }
+    WritePendingTrace(t);
     t.logPath.clear();
     t.kindTexts.clear();
 }

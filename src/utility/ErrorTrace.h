@@ -30,6 +30,9 @@ void ShowSystemError();
 // What ShowSystemError writes to the log (the pending trace and its code), without the box: for a
 // failure whose code reaches the user in the caller's own error record.
 void LogSystemError();
+// Writes the pending trace to the log at once, without a code, and clears it: for a failure whose
+// cause the user may look up in the log while the program still runs.
+void WriteErrorTrace();
 void MakeErrorCode(std::string& out);
 
 // A message handler's catch-all: kind 4, the unexpected-exception record, and the box.

@@ -1,15 +1,13 @@
 #include "utility/ZqCICCard.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
 #include "platform/Cp932.h"
 #include "platform/Settings.h"
 #include "utility/ErrorTrace.h"
+#include "utility/ZqCRegistryKey.h"
 
 using platform::Settings;
 using platform::SettingsRoot;
@@ -32,19 +30,9 @@ int systemCodeOf(int settingsResult) {
         case Settings::OK: return 0;
         case Settings::NOT_FOUND: return kFileNotFound;
         case Settings::TOO_LONG: return kMoreData;
+        case Settings::REFUSED: return kAccessDenied;
         default: return kInvalidData;
     }
-}
-
-// The file may name a library that is loaded and run: refuse it when others than its owner may
-// change it.
-int checkCatalogueFile() {
-    struct stat st {};
-    if (::stat(Settings::filePath(SettingsRoot::LocalMachine).c_str(), &st) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? kFileNotFound : kAccessDenied;
-    }
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return kAccessDenied;
-    return 0;
 }
 
 std::string childPath(const std::string& parent, const std::string& name) { return parent + "\\" + name; }
@@ -65,10 +53,10 @@ ZqCICCard::~ZqCICCard() = default;
 void ZqCICCard::GetCSP() {
     if (!m_Entries.empty()) return;
     std::vector<std::string> cspNames;
-    int result = checkCatalogueFile();
-    if (result == 0) result = systemCodeOf(Settings::childKeys(SettingsRoot::LocalMachine, kBaseKey, cspNames));
-    if (result != 0) {
-        PushErrorTrace("使用可能なICカードが登録されていません"_mb, result);
+    int read = Settings::childKeys(SettingsRoot::LocalMachine, kBaseKey, cspNames);
+    if (read != Settings::OK) {
+        PushErrorTrace("使用可能なICカードが登録されていません"_mb, systemCodeOf(read));
+        if (read == Settings::REFUSED) ZqCRegistryKey::LogRefusal(SettingsRoot::LocalMachine);
         return;
     }
     for (const std::string& cspName : cspNames) {
@@ -136,13 +124,22 @@ bool ZqCICCard::getCSP_CA_KEY(const std::string& basePath, const std::string& cs
     return true;
 }
 
-int ZqCICCard::GetProviderModule(const std::string& cspName, std::string& modulePath) {
-    if (int result = checkCatalogueFile(); result != 0) return result;
+int ZqCICCard::GetProviderModule(const std::string& cspName, std::string& modulePath, std::string& cause) {
     std::string module;
     int result = Settings::readString(SettingsRoot::LocalMachine, childPath(kBaseKey, cspName), "module", module);
-    if (result != Settings::OK) return systemCodeOf(result);
+    if (result == Settings::REFUSED) {
+        cause = ZqCRegistryKey::RefusalText(SettingsRoot::LocalMachine);
+        return kAccessDenied;
+    }
+    if (result != Settings::OK) {
+        cause = "プロバイダ「"_mb + cspName + "」のmoduleを読めません"_mb;
+        return systemCodeOf(result);
+    }
     // A relative name would be looked up along the loader's search path.
-    if (module.empty() || module.front() != '/') return kAccessDenied;
+    if (module.empty() || module.front() != '/') {
+        cause = "プロバイダ「"_mb + cspName + "」のmoduleが絶対パスではありません："_mb + module;
+        return kAccessDenied;
+    }
     modulePath = platform::Cp932::toUtf8(module);
     return 0;
 }

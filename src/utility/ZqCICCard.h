@@ -5,7 +5,8 @@
 //
 // The catalogue is the machine-wide settings file (platform::Settings, SettingsRoot::LocalMachine,
 // /etc/xdg/qxzRezud/qxzRezud.ini). A provider names a PKCS#11 module that the program loads and
-// runs, so the file is read only while no one but its owner may write it. Layout (CP932 texts):
+// runs, so the file is read only while no one but its owner may write it (the settings' rule for
+// the whole machine-wide file); a refused file is said in the log. Layout (CP932 texts):
 //
 //   [Software/qxzRezud/qxzRezud/iccard/<provider>]
 //   module=<absolute path of the provider's PKCS#11 module>
@@ -33,8 +34,9 @@ public:
     void GetCSPList(std::vector<ICCardEntry>& out) const;
 
     // The PKCS#11 module of a provider, as an absolute path in the file system's encoding. 0, or
-    // the system error code of the failure (the catalogue refused or missing, no absolute path).
-    static int GetProviderModule(const std::string& cspName, std::string& modulePath);
+    // the system error code of the failure (the catalogue refused or missing, no absolute path),
+    // with `cause` saying which for the error trace (CP932).
+    static int GetProviderModule(const std::string& cspName, std::string& modulePath, std::string& cause);
 
 private:
     bool getCSP_CA(const std::string& basePath, const std::string& cspName, std::vector<ICCardEntry>& out);

@@ -34,7 +34,9 @@
 namespace {
 
 // A configured browser program (machine-wide); without one the user's default browser is used.
-const char* const kBrowserKey = "SOFTWARE\\qxzRezud\\qxzRezud\\browser";
+// Spelled as the IC-card catalogue's key: the file's section names are case-sensitive, and one
+// file has one spelling.
+const char* const kBrowserKey = "Software\\qxzRezud\\qxzRezud\\browser";
 
 // The certificate file comes from anyone: no DTD loading, no entity substitution, no network.
 constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING;
@@ -310,6 +312,11 @@ bool ZqCIEDisp::openEdge(const std::u16string& html) {
     std::optional<std::u16string> configured;
     int read =
         ZqCRegistryKey::GetValueSZ(platform::SettingsRoot::LocalMachine, kBrowserKey, nullptr, configured);
+    // A machine-wide file refused for safety names no browser: the user's default one shows the page.
+    if (read == ZqCRegistryKey::RESULT_REFUSED) {
+        ZqCRegistryKey::LogRefusal(platform::SettingsRoot::LocalMachine);
+        read = ZqCRegistryKey::RESULT_NOT_FOUND;
+    }
     auto program = configured ? platform::Cp932::fromUtf16(*configured) : std::string();
     if ((read != ZqCRegistryKey::RESULT_OK && read != ZqCRegistryKey::RESULT_NOT_FOUND) || !program) {
         PushErrorTrace("ZqCRegistryKey::GetValueSZ失敗"_mb, 0);

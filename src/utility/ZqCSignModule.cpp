@@ -1,5 +1,6 @@
 #include "utility/ZqCSignModule.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <libp11.h>
 #include <libxml/parser.h>
@@ -37,6 +38,7 @@
 #include "platform/Cp932.h"
 #include "platform/PasswordPrompt.h"
 #include "platform/Windows.h"
+#include "utility/TraceText.h"
 #include "utility/XmlDSigAlgorithms.h"
 #include "utility/ZqCICCard.h"
 
@@ -44,7 +46,46 @@ using platform::ComError;
 
 namespace {
 
-[[noreturn]] void fail(std::uint32_t result) { throw ComError(result); }
+// cause: what the caller's trace records beside the code (CP932), never a secret.
+[[noreturn]] void fail(std::uint32_t result, std::string cause = {}) {
+    throw ComError(result, std::move(cause));
+}
+
+// A label or path of the card's world (UTF-8) as the trace writes it.
+std::string quoted(const std::string& utf8) { return "「"_mb + Utf8ToTraceText(utf8) + "」"_mb; }
+
+// libp11 keeps the loader's message to itself: the module is opened once more to learn it. A module
+// that opens was loaded but did not start as a PKCS#11 module.
+std::string moduleFailure(const std::string& module) {
+    if (void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+        ::dlclose(handle);
+        return "PKCS#11モジュール"_mb + quoted(module) + "を初期化できません"_mb;
+    }
+    const char* message = ::dlerror();
+    return "PKCS#11モジュール"_mb + quoted(module) + "を読み込めません："_mb +
+           Utf8ToTraceText(message ? message : "");
+}
+
+// The card's own reason for refusing a login, from the PKCS#11 result libp11 left behind: a locked
+// PIN, unlike a wrong one, is not mended by typing it again.
+std::string loginRefusal(const std::string& tokenLabel) {
+    static const std::pair<unsigned long, const char*> kReasons[] = {
+        {0xA0, "CKR_PIN_INCORRECT"}, {0xA1, "CKR_PIN_INVALID"}, {0xA2, "CKR_PIN_LEN_RANGE"},
+        {0xA3, "CKR_PIN_EXPIRED"},   {0xA4, "CKR_PIN_LOCKED"},
+    };
+    unsigned long error = ERR_peek_last_error();
+    std::string reason;
+    if (error != 0 && ERR_GET_LIB(error) == ERR_get_CKR_code()) {
+        unsigned long rv = ERR_GET_REASON(error);
+        char code[32];
+        std::snprintf(code, sizeof code, "CKR 0x%08lx", rv);
+        reason = code;
+        for (const auto& [value, name] : kReasons)
+            if (value == rv) reason = name;
+    }
+    return "トークン"_mb + quoted(tokenLabel) + "がPINを拒否しました"_mb +
+           (reason.empty() ? "" : "（"_mb + reason + "）"_mb);
+}
 
 template <typename T, void (*Free)(T*)>
 struct Deleter {
@@ -425,18 +466,18 @@ struct ZqCSignModule::Impl {
         return std::make_unique<Certificate>(cert);
     }
 
-    void logIn(PKCS11_SLOT* slot) {
+    void logIn(PKCS11_SLOT* slot, const std::string& tokenLabel) {
         if (slot->token->secureLogin) {
             // The reader has its own PIN pad.
-            if (PKCS11_login(slot, 0, nullptr) != 0) fail(platform::E_ACCESSDENIED);
+            if (PKCS11_login(slot, 0, nullptr) != 0) fail(platform::E_ACCESSDENIED, loginRefusal(tokenLabel));
             return;
         }
         Secret pin;
         if (!platform::askPassword(platform::Windows::mainWindow(), "Sorvanta - PIN入力"_mb,
                                    "ICカードのPINを入力してください。"_mb, pin.text())) {
-            fail(platform::E_ACCESSDENIED);
+            fail(platform::E_ACCESSDENIED, "PINの入力が取り消されました"_mb);
         }
-        if (PKCS11_login(slot, 0, pin.c_str()) != 0) fail(platform::E_ACCESSDENIED);
+        if (PKCS11_login(slot, 0, pin.c_str()) != 0) fail(platform::E_ACCESSDENIED, loginRefusal(tokenLabel));
     }
 };
 
@@ -493,54 +534,67 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     ERR_clear_error();
     std::optional<std::string> provider = platform::Cp932::fromUtf16(cspName);
     std::string module;
-    if (!provider || ZqCICCard::GetProviderModule(*provider, module) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
+    std::string cause;
+    if (!provider) fail(platform::NTE_PROV_DLL_NOT_FOUND);
+    if (ZqCICCard::GetProviderModule(*provider, module, cause) != 0)
+        fail(platform::NTE_PROV_DLL_NOT_FOUND, cause);
 
     // The container names the card by its token label and the key on it by its label.
     std::string where = platform::Cp932::toUtf8(container);
     std::size_t slash = where.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == where.size()) fail(platform::CRYPT_E_NO_MATCH);
+    if (slash == std::string::npos || slash == 0 || slash + 1 == where.size())
+        fail(platform::CRYPT_E_NO_MATCH, "szKeyが「トークンのラベル/鍵のラベル」の形ではありません："_mb +
+                                             platform::Cp932::fromUtf16(container).value_or(""));
     const std::string tokenLabel = where.substr(0, slash);
     const std::string keyLabel = where.substr(slash + 1);
 
     Impl& impl = *m_impl;
     impl.card = PKCS11_CTX_new();
     if (!impl.card) fail(platform::E_FAIL);
-    if (PKCS11_CTX_load(impl.card, module.c_str()) != 0) fail(platform::NTE_PROV_DLL_NOT_FOUND);
+    if (PKCS11_CTX_load(impl.card, module.c_str()) != 0)
+        fail(platform::NTE_PROV_DLL_NOT_FOUND, moduleFailure(module));
     impl.cardLoaded = true;
-    if (PKCS11_enumerate_slots(impl.card, &impl.slotList, &impl.slotCount) != 0) fail(platform::E_FAIL);
+    if (PKCS11_enumerate_slots(impl.card, &impl.slotList, &impl.slotCount) != 0)
+        fail(platform::E_FAIL, "PKCS#11モジュール"_mb + quoted(module) + "のスロットを列挙できません"_mb);
     PKCS11_SLOT* slot = nullptr;
     for (unsigned i = 0; i < impl.slotCount && !slot; ++i) {
         PKCS11_TOKEN* token = impl.slotList[i].token;
         if (token && token->initialized && token->label && tokenLabel == token->label) slot = &impl.slotList[i];
     }
     // No reader holds the card.
-    if (!slot) fail(platform::E_ACCESSDENIED);
-    if (slot->token->loginRequired) impl.logIn(slot);
+    if (!slot) fail(platform::E_ACCESSDENIED, "ラベル"_mb + quoted(tokenLabel) + "のトークンがありません"_mb);
+    if (slot->token->loginRequired) impl.logIn(slot, tokenLabel);
 
     PKCS11_KEY* keys = nullptr;
     unsigned keyCount = 0;
-    if (PKCS11_enumerate_keys(slot->token, &keys, &keyCount) != 0) fail(platform::E_FAIL);
+    if (PKCS11_enumerate_keys(slot->token, &keys, &keyCount) != 0)
+        fail(platform::E_FAIL, "トークン"_mb + quoted(tokenLabel) + "の鍵を列挙できません"_mb);
     PKCS11_KEY* key = nullptr;
     for (unsigned i = 0; i < keyCount && !key; ++i) {
         if (keys[i].label && keyLabel == keys[i].label) key = &keys[i];
     }
-    if (!key) fail(platform::CRYPT_E_NO_MATCH);
+    if (!key)
+        fail(platform::CRYPT_E_NO_MATCH,
+             "トークン"_mb + quoted(tokenLabel) + "にラベル"_mb + quoted(keyLabel) + "の鍵がありません"_mb);
     PKCS11_CERT* cert = PKCS11_find_certificate(key);
     if (!cert || !cert->x509) {
         PKCS11_CERT* certs = nullptr;
         unsigned certCount = 0;
         cert = nullptr;
-        if (PKCS11_enumerate_certs(slot->token, &certs, &certCount) != 0) fail(platform::E_FAIL);
+        if (PKCS11_enumerate_certs(slot->token, &certs, &certCount) != 0)
+            fail(platform::E_FAIL, "トークン"_mb + quoted(tokenLabel) + "の証明書を列挙できません"_mb);
         for (unsigned i = 0; i < certCount && !cert; ++i) {
             if (certs[i].x509 && certs[i].label && keyLabel == certs[i].label) cert = &certs[i];
         }
     }
-    if (!cert) fail(platform::CRYPT_E_NO_MATCH);
+    if (!cert)
+        fail(platform::CRYPT_E_NO_MATCH, "トークン"_mb + quoted(tokenLabel) + "に鍵"_mb + quoted(keyLabel) +
+                                             "と同じIDの証明書がありません"_mb);
     EVP_PKEY* pkey = PKCS11_get_private_key(key);
-    if (!pkey) fail(platform::E_FAIL);
+    if (!pkey) fail(platform::E_FAIL, "鍵"_mb + quoted(keyLabel) + "を使えません"_mb);
     if (!markAsPrivate(pkey)) {
         EVP_PKEY_free(pkey);
-        fail(platform::CRYPT_E_NO_MATCH);
+        fail(platform::CRYPT_E_NO_MATCH, "鍵"_mb + quoted(keyLabel) + "はRSA鍵ではありません"_mb);
     }
     return impl.adopt(pkey, cert->x509, false);
 }

@@ -73,18 +73,26 @@ bool ZqCXMLSigner::CheckValidity(std::unique_ptr<ZqISignCertificate> certificate
     return valid;
 }
 
-bool ZqCXMLSigner::ReportOpenFailure(const std::vector<OpenFailure>& table, std::uint32_t result, ErrorInfo& error,
-                                     SourceLocation site) {
+// The row's record is followed by the component's own word on the cause, when it gives one, from
+// the same site and with the same code: the error code the user sees stays the row's.
+bool ZqCXMLSigner::ReportOpenFailure(const std::vector<OpenFailure>& table, const ComError& failure,
+                                     ErrorInfo& error, SourceLocation site) {
+    const std::uint32_t result = failure.result();
+    auto traceCause = [&] {
+        if (!failure.description().empty()) PushErrorTrace(failure.description(), failure.traceCode(), site);
+    };
     for (const OpenFailure& row : table) {
         if (std::find(row.results.begin(), row.results.end(), result) == row.results.end()) continue;
         m_Status = row.status;
-        PushErrorTrace(row.trace, static_cast<int>(result), site);
+        PushErrorTrace(row.trace, failure.traceCode(), site);
+        traceCause();
         ZqCMsgDic::SetErrorInfo(row.itemKey, "", row.msgNo, {}, error);
         return false;
     }
     m_Status = 1;
     SetErrorKind(ERRKIND_FAILURE, 0);
-    PushErrorTrace("想定外エラーが発生しました。"_mb, static_cast<int>(result), site);
+    PushErrorTrace("想定外エラーが発生しました。"_mb, failure.traceCode(), site);
+    traceCause();
     return ReportSystemError(error);
 }
 
@@ -118,7 +126,7 @@ bool ZqCXMLSigner::SetCertificateICCard(const std::string& cspName, const std::s
                                                             platform::Cp932::toUtf16(container));
         return CheckValidity(std::move(certificate), kItemCAService, error, site);
     } catch (const ComError& e) {
-        return ReportOpenFailure(failures, e.result(), error, site);
+        return ReportOpenFailure(failures, e, error, site);
     } catch (...) {
         return ReportUnexpectedFailure(error, site);
     }
@@ -156,7 +164,7 @@ bool ZqCXMLSigner::SetCertificatePKCS12(const std::string& path, const std::stri
         auto certificate = m_SignModule->OpenCertificatePKCS12(platform::Cp932::toUtf16(path), widePassword);
         return CheckValidity(std::move(certificate), kItemCertificateFile, error, site);
     } catch (const ComError& e) {
-        return ReportOpenFailure(failures, e.result(), error, site);
+        return ReportOpenFailure(failures, e, error, site);
     } catch (...) {
         return ReportUnexpectedFailure(error, site);
     }

@@ -61,8 +61,8 @@ private:
     void CreateSignModule(SourceLocation site);
     bool CheckValidity(std::unique_ptr<ZqISignCertificate> certificate, int itemKey, ErrorInfo& error,
                        SourceLocation site);
-    bool ReportOpenFailure(const std::vector<OpenFailure>& table, std::uint32_t result, ErrorInfo& error,
-                           SourceLocation site);
+    bool ReportOpenFailure(const std::vector<OpenFailure>& table, const platform::ComError& failure,
+                           ErrorInfo& error, SourceLocation site);
     bool ReportUnexpectedFailure(ErrorInfo& error, SourceLocation site);
     bool ReportSystemError(ErrorInfo& error);
     int ReportSignFailure(const platform::ComError* comError, SourceLocation site);

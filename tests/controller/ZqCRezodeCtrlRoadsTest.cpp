@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
 #include "utility/ConverterErrorTable.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ZqCMsgDic.h"
 #include "utility/ZqCXMLValidator.h"
 
@@ -713,23 +714,29 @@ TEST_F(Roads, ARunWithADuplicateOrOutsideNameWritesNothing) {
     }
 }
 
-TEST_F(Roads, ACertificateThatCannotBeOpenedEndsWithTheSignersRecordAndKeepsThePasswordSecret) {
+// The trace of a certificate that cannot be opened is in the log by the time the run has ended,
+// so that the user can read why before trying again; the password is nowhere in it.
+TEST_F(Roads, ACertificateThatCannotBeOpenedEndsWithTheSignersRecordLoggedAndKeepsThePasswordSecret) {
     struct Case {
         const char* name;
         DataKeyMap params;
         int itemKey;
         int message;
+        const char* logged;
     };
     DataKeyMap wrongPassword = signParams("Wrong-Secret-42");
     const std::vector<Case> cases = {
-        {"wrong password", wrongPassword, 413, 30},
+        {"wrong password", wrongPassword, 413, 30, "証明書のパスワードが正しくありません。"},
         {"service not in the catalogue",
          {{410, "0"}, {411, "NoSuchService"}, {414, m_out.string()}},
          411,
-         11},
+         11,
+         "SYSTEMERROR: 「認証局サービス名の選択」に対応するCSP名が取得できません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        EnableErrorLog();
+        testing_support::LogWatch log;
         auto h = convertedLife();
         save(*h, c.params);
         EXPECT_EQ(h->dialog.notices, (std::vector<Notice>{{WM_SIGN_ERROR_END, 6, 0}}));
@@ -737,8 +744,11 @@ TEST_F(Roads, ACertificateThatCannotBeOpenedEndsWithTheSignersRecordAndKeepsTheP
         h->ctrl->getLastError(error);
         EXPECT_EQ(error.itemKey, c.itemKey);
         EXPECT_EQ(error.msgNo, c.message);
+        const std::string logged = log.added();
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
         h->ctrl.reset();
         EXPECT_TRUE(Snapshot(m_out).empty());
+        EXPECT_EQ(logged.find("Wrong-Secret-42"), std::string::npos);
         EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
         ResetErrorTraceState();
     }

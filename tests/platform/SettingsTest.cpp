@@ -175,6 +175,48 @@ TEST_F(SettingsTest, ChildKeysListTheDirectSubkeys) {
         Settings::NOT_FOUND);
 }
 
+// The machine-wide file names a library and a program the program runs: while it is no regular
+// file or others than its owner may write it, nothing is read from it. The user's file is theirs.
+TEST_F(SettingsTest, TheMachineFileIsReadOnlyWhileOnlyItsOwnerMayWriteIt) {
+    const std::string ini = "[Software/qxzRezud/qxzRezud/iccard/P/CA]\nszKey=t/k\n";
+    struct Case {
+        int mode;  // -1: a folder at the file's place
+        Settings::Refusal refusal;
+    };
+    for (const Case& c : {Case{0644, Settings::Refusal::None}, Case{0600, Settings::Refusal::None},
+                          Case{0664, Settings::Refusal::WritableByOthers},
+                          Case{0646, Settings::Refusal::WritableByOthers},
+                          Case{-1, Settings::Refusal::NotARegularFile}}) {
+        SCOPED_TRACE(c.mode);
+        std::filesystem::remove_all(machineFile());
+        if (c.mode < 0) {
+            std::filesystem::create_directories(machineFile());
+        } else {
+            WriteFile(machineFile(), ini);
+            std::filesystem::permissions(machineFile(), std::filesystem::perms(c.mode));
+        }
+        EXPECT_EQ(Settings::refusal(SettingsRoot::LocalMachine), c.refusal);
+        const int expected = c.refusal == Settings::Refusal::None ? Settings::OK : Settings::REFUSED;
+        std::vector<std::string> children;
+        EXPECT_EQ(
+            Settings::childKeys(SettingsRoot::LocalMachine, "Software\\qxzRezud\\qxzRezud\\iccard", children),
+            expected);
+        std::string read;
+        EXPECT_EQ(Settings::readString(SettingsRoot::LocalMachine,
+                                       "Software\\qxzRezud\\qxzRezud\\iccard\\P\\CA", "szKey", read),
+                  expected);
+    }
+    std::filesystem::remove_all(machineFile());
+    EXPECT_EQ(Settings::refusal(SettingsRoot::LocalMachine), Settings::Refusal::None)
+        << "no file is no refusal";
+
+    WriteFile(userFile(), "[SOFTWARE/qxzRezud/qxzRezud]\nszSelectedIC=CA\n");
+    std::filesystem::permissions(userFile(), std::filesystem::perms(0666));
+    EXPECT_EQ(Settings::refusal(SettingsRoot::CurrentUser), Settings::Refusal::None);
+    std::string read;
+    EXPECT_EQ(Settings::readString(SettingsRoot::CurrentUser, kKey, "szSelectedIC", read), Settings::OK);
+}
+
 TEST_F(SettingsTest, TextThatIsNotCp932OrAFileThatCannotBeWrittenFails) {
     const std::string undefined("\xA0", 1);  // not a CP932 character
     EXPECT_EQ(Settings::writeString(SettingsRoot::CurrentUser, kKey, "v", undefined), Settings::FAILED);

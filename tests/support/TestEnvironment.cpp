@@ -1,12 +1,16 @@
 #include "support/TestEnvironment.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/Folders.h"
 
 namespace testing_support {
 namespace {
@@ -40,6 +44,9 @@ void SetUpTestProcessEnvironment() {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         ::setenv(name, folder.c_str(), 1);
     }
+    // Files the tests write are the owner's alone to change, as the machine-wide settings file
+    // must be to be read at all, whatever mask the calling shell has.
+    ::umask(022);
     ::setenv("TZ", "Asia/Tokyo", 1);
     ::tzset();
     ::setenv("LC_ALL", "C.UTF-8", 1);
@@ -66,6 +73,23 @@ std::string ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+LogWatch::LogWatch() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder(), ec))
+        m_sizes[entry.path()] = entry.file_size(ec);
+}
+
+std::string LogWatch::added() const {
+    std::string text;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::logFolder(), ec)) {
+        auto known = m_sizes.find(entry.path());
+        std::string all = ReadFile(entry.path());
+        text += all.substr(known == m_sizes.end() ? 0 : std::min<std::size_t>(known->second, all.size()));
+    }
+    return text;
 }
 
 }  // namespace testing_support

@@ -117,6 +117,40 @@ SoftHsmToken::SoftHsmToken(const std::filesystem::path& folder, const std::strin
           ("softhsm2-util --init-token failed: " + log).c_str());
 }
 
+namespace {
+
+// A logged-in session on the SoftHSM2 token of a label, through the token's PKCS#11 module.
+class TokenSession {
+public:
+    TokenSession(const std::string& label, const std::string& pin) {
+        check(m_ctx != nullptr && PKCS11_CTX_load(m_ctx, kSoftHsmModule) == 0, "cannot load SoftHSM2");
+        check(PKCS11_enumerate_slots(m_ctx, &m_slots, &m_count) == 0, "no slots");
+        for (unsigned i = 0; i < m_count && !m_slot; ++i) {
+            PKCS11_TOKEN* token = m_slots[i].token;
+            if (token && token->label && label == token->label) m_slot = &m_slots[i];
+        }
+        check(m_slot != nullptr, "token not found");
+        check(PKCS11_open_session(m_slot, 1) == 0 && PKCS11_login(m_slot, 0, pin.c_str()) == 0,
+              "token login failed");
+    }
+    ~TokenSession() {
+        if (m_slots) PKCS11_release_all_slots(m_ctx, m_slots, m_count);
+        PKCS11_CTX_unload(m_ctx);
+        PKCS11_CTX_free(m_ctx);
+    }
+    TokenSession(const TokenSession&) = delete;
+    TokenSession& operator=(const TokenSession&) = delete;
+    PKCS11_TOKEN* token() const { return m_slot->token; }
+
+private:
+    PKCS11_CTX* m_ctx = PKCS11_CTX_new();
+    PKCS11_SLOT* m_slots = nullptr;
+    unsigned m_count = 0;
+    PKCS11_SLOT* m_slot = nullptr;
+};
+
+}  // namespace
+
 void SoftHsmToken::Import(const Credential& credential, const std::string& label, unsigned char id) {
     char idText[3];
     std::snprintf(idText, sizeof idText, "%02x", id);
@@ -131,23 +165,27 @@ void SoftHsmToken::Import(const Credential& credential, const std::string& label
     check(file != nullptr, "cannot read certificate");
     std::unique_ptr<X509, decltype(&X509_free)> cert(PEM_read_X509(file, nullptr, nullptr, nullptr), X509_free);
     std::fclose(file);
-    PKCS11_CTX* ctx = PKCS11_CTX_new();
-    check(PKCS11_CTX_load(ctx, kSoftHsmModule) == 0, "cannot load SoftHSM2");
-    PKCS11_SLOT* slotList = nullptr;
-    unsigned count = 0;
-    check(PKCS11_enumerate_slots(ctx, &slotList, &count) == 0, "no slotList");
-    PKCS11_SLOT* slot = nullptr;
-    for (unsigned i = 0; i < count && !slot; ++i) {
-        if (slotList[i].token && slotList[i].token->label && m_label == slotList[i].token->label) slot = &slotList[i];
-    }
-    check(slot != nullptr, "token not found");
-    check(PKCS11_open_session(slot, 1) == 0 && PKCS11_login(slot, 0, m_pin.c_str()) == 0, "token login failed");
+    TokenSession session(m_label, m_pin);
     std::string certLabel = label;
-    check(PKCS11_store_certificate(slot->token, cert.get(), certLabel.data(), &id, 1, nullptr) == 0,
+    check(PKCS11_store_certificate(session.token(), cert.get(), certLabel.data(), &id, 1, nullptr) == 0,
           "certificate store failed");
-    PKCS11_release_all_slots(ctx, slotList, count);
-    PKCS11_CTX_unload(ctx);
-    PKCS11_CTX_free(ctx);
+}
+
+Credential TokenCertificate(const std::string& tokenLabel, const std::string& keyLabel,
+                            const std::string& pin, const std::filesystem::path& out) {
+    TokenSession session(tokenLabel, pin);
+    PKCS11_KEY* keys = nullptr;
+    unsigned count = 0;
+    check(PKCS11_enumerate_keys(session.token(), &keys, &count) == 0, "no keys");
+    PKCS11_KEY* key = nullptr;
+    for (unsigned i = 0; i < count && !key; ++i) {
+        if (keys[i].label && keyLabel == keys[i].label) key = &keys[i];
+    }
+    check(key != nullptr, "key not found");
+    PKCS11_CERT* cert = PKCS11_find_certificate(key);
+    check(cert != nullptr && cert->x509 != nullptr, "no certificate with the key's id");
+    writePem(out, [&](FILE* f) { return PEM_write_X509(f, cert->x509); });
+    return {{}, out};
 }
 
 const Issuer& SharedIssuer() {

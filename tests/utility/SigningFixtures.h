@@ -53,4 +53,9 @@ private:
     std::string m_pin;
 };
 
+// The certificate that shares its ID with the key of a label on a SoftHSM2 token, written as PEM to
+// `out` (SOFTHSM2_CONF names the token's configuration).
+Credential TokenCertificate(const std::string& tokenLabel, const std::string& keyLabel,
+                            const std::string& pin, const std::filesystem::path& out);
+
 }  // namespace signing_test

@@ -7,6 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ErrorTraceTesting.h"
 
 using platform::Settings;
@@ -71,19 +72,48 @@ TEST_F(ZqCICCardTest, MissingCatalogueIsTracedOnceAndReadAgainByTheNextCall) {
     EXPECT_EQ(1u, entries[0].order);
 }
 
-TEST_F(ZqCICCardTest, RefusesACatalogueOthersThanItsOwnerMayWrite) {
-    for (int mode : {0664, 0646, 0666}) {
-        SCOPED_TRACE(mode);
+// The file names a library the program loads: one that others than its owner may change, or that
+// is no regular file, is not read, and the log says so at once with the file and the reason.
+TEST_F(ZqCICCardTest, RefusesACatalogueOthersThanItsOwnerMayWriteAndLogsWhy) {
+    const std::string ini =
+        "[" + kBase + "P]\nmodule=/usr/lib/p.so\n[" + kBase + "P/CA]\nszKey=tok/key\nszOrder=1\n";
+    struct Case {
+        const char* name;
+        int mode;  // -1: a folder stands at the file's place
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"group-writable", 0664, "グループまたはその他のユーザーが書き込めます"},
+        {"others-writable", 0646, "グループまたはその他のユーザーが書き込めます"},
+        {"writable by all", 0666, "グループまたはその他のユーザーが書き込めます"},
+        {"a folder", -1, "通常のファイルではありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ResetErrorTraceState();
-        WriteCatalogue("[" + kBase + "P]\nmodule=/usr/lib/p.so\n[" + kBase + "P/CA]\nszKey=tok/key\nszOrder=1\n",
-                       std::filesystem::perms(mode));
+        EnableErrorLog();
+        std::filesystem::remove_all(m_file);
+        if (c.mode < 0) {
+            std::filesystem::create_directories(m_file);
+        } else {
+            WriteCatalogue(ini, std::filesystem::perms(c.mode));
+        }
+        testing_support::LogWatch log;
         ZqCICCard card;
         EXPECT_TRUE(Load(card).empty());
-        EXPECT_EQ(1, Count("使用可能なICカードが登録されていません"_mb));
-        std::string module;
-        EXPECT_NE(0, ZqCICCard::GetProviderModule("P", module));
+        EXPECT_EQ("", PeekErrorTrace()) << "written at once";
+        const std::string added = log.added();
+        EXPECT_NE(std::string::npos, added.find("ZqCICCard::GetCSP\r\n使用可能なICカードが登録されていません\r\n"))
+            << added;
+        EXPECT_NE(std::string::npos, added.find("設定ファイルを安全のため読み込みません：" + m_file.string() + "（" +
+                                                c.reason + "）"))
+            << added;
+        std::string module, cause;
+        EXPECT_NE(0, ZqCICCard::GetProviderModule("P", module, cause));
         EXPECT_TRUE(module.empty());
+        EXPECT_NE(std::string::npos, cause.find(m_file.string()));
     }
+    std::filesystem::remove_all(m_file);
 }
 
 TEST_F(ZqCICCardTest, SortsByUnsignedOrderKeepingTheReadingOrderOfTies) {
@@ -179,12 +209,17 @@ TEST_F(ZqCICCardTest, ProviderModulesMustBeAbsolutePaths) {
     struct Case {
         const char* provider;
         bool accepted;
+        const char* cause;
     };
-    for (const Case& c : {Case{"Abs", true}, Case{"Rel", false}, Case{"None", false}, Case{"Unknown", false}}) {
+    for (const Case& c : {Case{"Abs", true, ""}, Case{"Rel", false, "moduleが絶対パスではありません：libsofthsm2.so"},
+                          Case{"None", false, "プロバイダ「None」のmoduleを読めません"},
+                          Case{"Unknown", false, "プロバイダ「Unknown」のmoduleを読めません"}}) {
         SCOPED_TRACE(c.provider);
-        std::string module;
-        EXPECT_EQ(c.accepted, ZqCICCard::GetProviderModule(c.provider, module) == 0);
+        std::string module, cause;
+        EXPECT_EQ(c.accepted, ZqCICCard::GetProviderModule(c.provider, module, cause) == 0);
         EXPECT_EQ(c.accepted ? "/usr/lib/softhsm/libsofthsm2.so" : "", module);
+        const std::string said = platform::Cp932::toUtf8(cause);
+        EXPECT_NE(std::string::npos, said.find(c.cause)) << said;
     }
 }
 

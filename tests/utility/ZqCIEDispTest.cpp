@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/ZqCIEDisp.h"
 
@@ -149,7 +150,7 @@ TEST_F(ZqCIEDispTest, BrowserThatCannotBeStartedLeavesTheFile) {
 }
 
 TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePreview) {
-    const char* key = "SOFTWARE\\qxzRezud\\qxzRezud\\browser";
+    const char* key = "Software\\qxzRezud\\qxzRezud\\browser";
     ASSERT_EQ(platform::Settings::writeString(platform::SettingsRoot::LocalMachine, key, "",
                                               "/opt/ブラウザ/bin/browser"_mb),
               platform::Settings::OK);
@@ -162,7 +163,7 @@ TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePre
         // A value the registry functions refuse as too long.
         QSettings machine(QString::fromStdString((m_folder.path() / "machine.ini").string()),
                           QSettings::IniFormat);
-        machine.setValue(QStringLiteral("SOFTWARE/qxzRezud/qxzRezud/browser/@"),
+        machine.setValue(QStringLiteral("Software/qxzRezud/qxzRezud/browser/@"),
                          QString(1100, QLatin1Char('x')));
     }
     EXPECT_FALSE(ZqCIEDisp::openEdge(u"<p>not shown</p>"));
@@ -171,6 +172,32 @@ TEST_F(ZqCIEDispTest, ConfiguredBrowserProgramIsStartedAndABadSettingStopsThePre
               std::string::npos);
     // Both files were written; the second stays although nothing showed it.
     EXPECT_EQ(newPreviewFiles().size(), 2u);
+}
+
+// One rule for the whole machine-wide file: one that others than its owner may change names no
+// browser program either. The page still shows, in the default browser, and the log says why.
+TEST_F(ZqCIEDispTest, ARefusedMachineFileNamesNoBrowserAndTheLogSaysWhy) {
+    const std::filesystem::path machine = m_folder.path() / "machine.ini";
+    WriteFile(machine, "[Software/qxzRezud/qxzRezud/browser]\n@=/opt/browser/bin/browser\n");
+    EnableErrorLog();
+    for (auto mode : {0644, 0664, 0644}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::permissions(machine, std::filesystem::perms(mode));
+        platform::BrowserScript::start();
+        testing_support::LogWatch log;
+        ASSERT_TRUE(ZqCIEDisp::openEdge(u"<p>shown</p>"));
+        auto launched = platform::BrowserScript::launched();
+        ASSERT_EQ(launched.size(), 1u);
+        const bool refused = mode != 0644;
+        EXPECT_EQ(launched[0].program, refused ? "" : "/opt/browser/bin/browser");
+        const std::string added = log.added();
+        const std::string why = "ZqCIEDisp::openEdge\r\nSYSTEMERROR:設定ファイルを安全のため読み込みません：" +
+                                machine.string() + "（グループまたはその他のユーザーが書き込めます）\r\n";
+        EXPECT_EQ(added.find(why) != std::string::npos, refused) << added;
+        if (!refused) {
+            EXPECT_EQ(added, "");
+        }
+    }
 }
 
 TEST_F(ZqCIEDispTest, EmptyTransformationResultWritesNoFile) {

@@ -20,6 +20,7 @@
 #include "platform/PasswordPrompt.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "utility/ErrorTrace.h"
 #include "utility/ErrorTraceTesting.h"
 #include "utility/XmlDSigAlgorithms.h"
 #include "utility/ZqCMsgDic.h"
@@ -70,9 +71,12 @@ protected:
 
         m.catalogue = dir / "machine.ini";
         const std::string base = "[Software/qxzRezud/qxzRezud/iccard/";
-        testing_support::WriteFile(m.catalogue, base + "SoftHSM]\nmodule=" + std::string(kSoftHsmModule) + "\n" +
-                                                    base + "Relative]\nmodule=libsofthsm2.so\n" +
-                                                    base + "Relative/rel]\nszKey=qxz-card/sign-key\nszOrder=9\n");
+        testing_support::WriteFile(m.catalogue,
+                                   base + "SoftHSM]\nmodule=" + std::string(kSoftHsmModule) + "\n" +
+                                       base + "Relative]\nmodule=libsofthsm2.so\n" +
+                                       base + "Relative/rel]\nszKey=qxz-card/sign-key\nszOrder=9\n" +
+                                       base + "Missing]\nmodule=/nonexistent/libqxz-missing.so\n" +
+                                       base + "Missing/gone]\nszKey=qxz-card/sign-key\nszOrder=10\n");
         fs::permissions(m.catalogue, fs::perms(0644));
         platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, m.catalogue);
         const std::string services[][2] = {{"テスト認証局", "qxz-card/sign-key"},
@@ -386,25 +390,38 @@ TEST_F(ZqCSignModuleTest, ACardKeySignsAfterThePinIsAskedOnTheUiThread) {
     EXPECT_EQ(std::string::npos, Trace().find("1234"));
 }
 
-TEST_F(ZqCSignModuleTest, CardFailuresKeepTheirRows) {
+// Each failure keeps the row the signer gives its result, and the trace that reaches the log names
+// its cause; the PIN is in none of it.
+TEST_F(ZqCSignModuleTest, CardFailuresKeepTheirRowsAndNameTheirCause) {
     struct Case {
         const char* name;
         const char* service;
         std::vector<std::optional<std::string>> answers;
         int status, item, msgNo;
         const char* trace;
+        std::vector<const char*> cause;
     };
     const Case cases[] = {
-        {"wrong PIN", "テスト認証局", {std::string("9999")}, 37, 411, 37, "IDカード情報にアクセスできません。"},
-        {"PIN cancelled", "テスト認証局", {std::nullopt}, 37, 411, 37, "IDカード情報にアクセスできません。"},
-        {"no token", "カードなし", {}, 37, 411, 37, "IDカード情報にアクセスできません。"},
-        {"no such key", "鍵なし", {std::string("1234")}, 23, 411, 23, "証明書情報の取得に失敗しました。"},
-        {"expired", "期限切れ", {std::string("1234")}, 31, 411, 31, "証明書の有効期限が過ぎています。"},
-        {"relative module", "rel", {}, 1, 0, 1, "想定外エラーが発生しました。"},
+        {"wrong PIN", "テスト認証局", {std::string("Wrong-PIN-6071")}, 37, 411, 37, "IDカード情報にアクセスできません。",
+         {"トークン「qxz-card」がPINを拒否しました（CKR_PIN_INCORRECT）"}},
+        {"PIN cancelled", "テスト認証局", {std::nullopt}, 37, 411, 37, "IDカード情報にアクセスできません。",
+         {"PINの入力が取り消されました"}},
+        {"no token", "カードなし", {}, 37, 411, 37, "IDカード情報にアクセスできません。",
+         {"ラベル「no-such-card」のトークンがありません"}},
+        {"no such key", "鍵なし", {std::string("1234")}, 23, 411, 23, "証明書情報の取得に失敗しました。",
+         {"トークン「qxz-card」にラベル「no-such-key」の鍵がありません"}},
+        {"expired", "期限切れ", {std::string("1234")}, 31, 411, 31, "証明書の有効期限が過ぎています。", {}},
+        {"relative module", "rel", {}, 1, 0, 1, "想定外エラーが発生しました。",
+         {"プロバイダ「Relative」のmoduleが絶対パスではありません：libsofthsm2.so"}},
+        {"module that does not load", "gone", {}, 1, 0, 1, "想定外エラーが発生しました。",
+         {"PKCS#11モジュール「/nonexistent/libqxz-missing.so」を読み込めません：",
+          "cannot open shared object file"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetErrorTraceState();
+        EnableErrorLog();
+        testing_support::LogWatch log;
         platform::PasswordPromptScript::start(c.answers);
         ZqCXMLSigner signer;
         ErrorInfo error;
@@ -412,14 +429,17 @@ TEST_F(ZqCSignModuleTest, CardFailuresKeepTheirRows) {
         EXPECT_EQ(c.status, signer.GetStatus());
         EXPECT_EQ(c.item, error.itemKey);
         EXPECT_EQ(c.msgNo, error.msgNo);
-        std::string trace = Trace();
-        if (c.msgNo != 1) {
-            EXPECT_NE(std::string::npos, trace.find(platform::Cp932::fromUtf8(c.trace).value()))
-                << platform::Cp932::toUtf8(trace);
-            EXPECT_NE(std::string::npos, trace.find("ZqCXMLSigner::SetCertificateICCard"));
-        } else {
-            // Already written to the log with the code that the record carries.
+        // The unexpected rows are in the log already, with the code that the record carries.
+        if (c.msgNo == 1) {
             EXPECT_NE(std::string::npos, error.text.find("ZqCXMLSigner-A"));
+        }
+        const std::string recorded = log.added() + platform::Cp932::toUtf8(Trace());
+        const std::string site = "ZqCXMLSigner::SetCertificateICCard\r\n";
+        std::size_t row = recorded.find(site + c.trace + "\r\n");
+        EXPECT_NE(std::string::npos, row) << recorded;
+        for (const char* cause : c.cause) EXPECT_NE(std::string::npos, recorded.find(cause, row)) << recorded;
+        for (const char* pin : {"Wrong-PIN-6071", "1234"}) {
+            EXPECT_EQ(std::string::npos, recorded.find(pin)) << pin;
         }
     }
 }

@@ -25,6 +25,7 @@ namespace {
 struct StubBehaviour {
     bool creationFails = false;
     std::uint32_t openFailure = 0;  // 0: the open succeeds
+    std::string openCause;          // the component's word on the failure (CP932)
     bool openThrowsOther = false;
     bool returnsNoCertificate = false;
     bool valid = true;
@@ -74,7 +75,7 @@ public:
 
 private:
     std::unique_ptr<ZqISignCertificate> open() {
-        if (m_b.openFailure) throw ComError(m_b.openFailure);
+        if (m_b.openFailure) throw ComError(m_b.openFailure, m_b.openCause);
         if (m_b.openThrowsOther) throw std::runtime_error("stub");
         if (m_b.returnsNoCertificate) return nullptr;
         return std::make_unique<StubCertificate>(m_b.valid);
@@ -244,6 +245,40 @@ TEST_F(ZqCXMLSignerTest, UnexpectedFailuresCarryTheErrorCodeOnceAndLogIt) {
             std::filesystem::remove_all(platform::Folders::logFolder());
             std::filesystem::create_directories(platform::Folders::logFolder());
         }
+    }
+}
+
+// What the component says of the cause follows the row's record in the trace (and so reaches the
+// log with it); the record shown to the user and its error code stay those of the row.
+TEST_F(ZqCXMLSignerTest, TheComponentsCauseFollowsTheRowsRecordAndChangesNothingShown) {
+    const std::string cause = "トークン「qxz」がPINを拒否しました"_mb;
+    auto open = [&](std::uint32_t result, const std::string& said, ErrorInfo& error) {
+        ResetErrorTraceState();
+        EnableErrorLog();
+        m_b = StubBehaviour{};
+        m_b.openFailure = result;
+        m_b.openCause = said;
+        testing_support::LogWatch log;
+        EXPECT_FALSE(m_signer.SetCertificateICCard("CSP", "t/k", error));
+        return platform::Cp932::fromUtf8(log.added()).value() + PeekErrorTrace();
+    };
+    for (std::uint32_t result : {platform::E_ACCESSDENIED, platform::E_FAIL}) {
+        SCOPED_TRACE(result);
+        ErrorInfo plain, told;
+        const std::string without = open(result, "", plain);
+        const std::string with = open(result, cause, told);
+        const std::string row = result == platform::E_FAIL ? "想定外エラーが発生しました。"_mb
+                                                            : "IDカード情報にアクセスできません。"_mb;
+        std::size_t at = with.find(row + "\r\n");
+        ASSERT_NE(std::string::npos, at) << platform::Cp932::toUtf8(with);
+        std::size_t causeAt = with.find("ZqCXMLSigner::SetCertificateICCard\r\n"_mb + cause + "\r\n");
+        EXPECT_LT(at, causeAt);
+        EXPECT_NE(std::string::npos, causeAt) << platform::Cp932::toUtf8(with);
+        EXPECT_EQ(std::string::npos, without.find(cause));
+        EXPECT_EQ(plain.msgNo, told.msgNo);
+        EXPECT_EQ(plain.itemKey, told.itemKey);
+        // The code names the row's site and result either way.
+        EXPECT_EQ(plain.text, told.text);
     }
 }
 

@@ -22,7 +22,6 @@ using namespace shell_test;
 
 namespace {
 
-constexpr int kScreen = 135;
 constexpr int kBackButtons[] = {1187, 1186, 1185, 1510};
 const char* const kNotes[] = {
     "保存先フォルダには、XML形式の交付用ファイルのほか、CSV形式の保存結果ファイル（１ファイルのみ）を出力\n"
@@ -33,74 +32,10 @@ const char* const kNotes[] = {
     "ファイルをご参照ください。",
 };
 
-std::string messageUtf8(int msgNo, const std::vector<std::string>& utf8Params = {}) {
-    std::vector<std::string> params;
-    for (const std::string& p : utf8Params) params.push_back(Mb(p));
-    std::string text;
-    ZqCMsgDic::GetFormatMsgString(msgNo, params, text);
-    return U8(text);
-}
-
 std::string replaced(std::string text, const std::string& noun) {
     text.replace(text.find("%0"), 2, noun);
     return text;
 }
-
-class SignAndSaveScreen : public SignAndSaveTest {
-  protected:
-    void TearDown() override {
-        if (m_app) m_app->ExitInstance();
-        m_app.reset();
-        SignAndSaveTest::TearDown();
-    }
-
-    // Starts the program in `mode` and switches from `fromView` to the screen.
-    ZqCD010View& open(int mode, int fromView) {
-        m_app = std::make_unique<ZqCDeductionApp>();
-        EXPECT_TRUE(startApp(*m_app, mode));
-        m_vc = m_app->GetViewController();
-        m_vc->SwitchView(kScreen, fromView, -1);
-        auto* view = dynamic_cast<ZqCD010View*>(m_vc->GetView(kScreen));
-        EXPECT_NE(view, nullptr);
-        m_app->GetMainFrame()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_app->GetMainFrame()));
-        return *view;
-    }
-
-    // From the main screen: three life-insurance certificates converted in the progress dialog.
-    ZqCD010View& openAfterConversion() {
-        ZqCD010View& view = open(0, 141);
-        fs::path csv = m_temp.path() / "input.csv";
-        testing_support::WriteFile(csv, LifeCsv(3));
-        ctrl().setCommonData(CsvCommon("0", csv));
-        ZqCC010Dlg dialog(nullptr);
-        dialog.SetControllers(m_vc, &ctrl());
-        dialog.SetFromView(141);
-        EXPECT_EQ(RunDialog(dialog, PressOkWhenEnded), 1);
-        m_vc->SwitchView(kScreen, 141, -1);
-        return view;
-    }
-
-    ZqCRezodeCtrl& ctrl() { return *m_vc->GetRezodeCtrl(); }
-    long filesWritten() { return std::distance(fs::directory_iterator(m_out), fs::directory_iterator()); }
-    void expectSignedLifeFiles(const signing_test::Credential& signer) {
-        for (int n = 1; n <= 3; ++n) {
-            fs::path file = m_out / ("生命保険料控除証明書_0000" + std::to_string(n) + ".xml");
-            ASSERT_TRUE(fs::exists(file)) << file;
-            EXPECT_TRUE(
-                signing_test::VerifiesWithXmlsec(file, signer.cert, std::string(kKyotsu) + ":LFI001"));
-            EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
-                                                     converter_test::propertyFolder() / "LFI001-001.xsd"),
-                      "");
-        }
-        fs::path resultCsv = m_out / "保存結果_20241001090000.csv";
-        ASSERT_TRUE(fs::exists(resultCsv));
-        EXPECT_NE(U8(testing_support::ReadFile(resultCsv)).find("\"00003\",\"ID3\""), std::string::npos);
-    }
-
-    std::unique_ptr<ZqCDeductionApp> m_app;
-    ZqCViewController* m_vc = nullptr;
-};
 
 TEST_F(SignAndSaveScreen, ListsTheServicesInCatalogueOrderAfterAnEmptyEntryAndStartsOnTheIcCard) {
     ZqCD010View& view = open(0, 141);
@@ -256,6 +191,7 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     QCoreApplication::processEvents();
     const std::vector<QRect> unmarked = placement();
     takeBoxes();
+    testing_support::LogWatch log;
     Save(view);
     auto boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -266,6 +202,10 @@ TEST_F(SignAndSaveScreen, AWrongPasswordLeavesThePasswordFocusedAndYellow) {
     EXPECT_TRUE(placement() == unmarked) << "the password field and those below it stay where they were";
     RenderScreen(*view.window(), "ZqCD010View_wrong_password.png");
     EXPECT_EQ(filesWritten(), 0);
+    // The run's trace is in the log by now, without the password.
+    const std::string logged = log.added();
+    EXPECT_NE(logged.find("証明書のパスワードが正しくありません。"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Wrong-Secret-42"), std::string::npos);
     EXPECT_EQ(PeekErrorTrace().find("Wrong-Secret-42"), std::string::npos);
     // A pointer at an item outside the screen's table changes nothing.
     platform::postMessage(&view, WM_FOCUS_ERROR_ITEM, 999, 0);

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "ConverterTestSupport.h"
 #include "SampleRecords.h"
+#include "controller/ZqCRezodeCtrl.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Dialog.h"
@@ -14,7 +16,11 @@
 #include "platform/PasswordPrompt.h"
 #include "platform/Settings.h"
 #include "views/framework/HandlerGuard.h"
+#include "utility/ZqCMsgDic.h"
+#include "views/framework/CMainFrame.h"
+#include "views/framework/ZqCViewController.h"
 #include "views/main/ZqCD010View.h"
+#include "views/shell/ZqCDeductionApp.h"
 
 namespace shell_test {
 
@@ -59,6 +65,14 @@ std::string U8(const std::string& cp932) {
 }
 std::string Mb(const std::string& utf8) {
     return platform::Cp932::fromUtf8(utf8).value();
+}
+
+std::string messageUtf8(int msgNo, const std::vector<std::string>& utf8Params) {
+    std::vector<std::string> params;
+    for (const std::string& p : utf8Params) params.push_back(Mb(p));
+    std::string text;
+    ZqCMsgDic::GetFormatMsgString(msgNo, params, text);
+    return U8(text);
 }
 
 std::string LifeCsv(int count, int broken) {
@@ -149,6 +163,59 @@ void SignAndSaveTest::TearDown() {
     platform::Settings::setFilePath(platform::SettingsRoot::LocalMachine, {});
     platform::Clock::setSource({});
     shell_testing::ShellTest::TearDown();
+}
+
+void SignAndSaveScreen::TearDown() {
+    if (m_app) m_app->ExitInstance();
+    m_app.reset();
+    SignAndSaveTest::TearDown();
+}
+
+ZqCD010View& SignAndSaveScreen::open(int mode, int fromView) {
+    m_app = std::make_unique<ZqCDeductionApp>();
+    EXPECT_TRUE(startApp(*m_app, mode));
+    m_vc = m_app->GetViewController();
+    m_vc->SwitchView(kSignAndSaveScreen, fromView, -1);
+    auto* view = dynamic_cast<ZqCD010View*>(m_vc->GetView(kSignAndSaveScreen));
+    EXPECT_NE(view, nullptr);
+    m_app->GetMainFrame()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_app->GetMainFrame()));
+    return *view;
+}
+
+ZqCD010View& SignAndSaveScreen::openAfterConversion() {
+    ZqCD010View& view = open(0, 141);
+    fs::path csv = m_temp.path() / "input.csv";
+    testing_support::WriteFile(csv, LifeCsv(3));
+    ctrl().setCommonData(CsvCommon("0", csv));
+    ZqCC010Dlg dialog(nullptr);
+    dialog.SetControllers(m_vc, &ctrl());
+    dialog.SetFromView(141);
+    EXPECT_EQ(RunDialog(dialog, PressOkWhenEnded), 1);
+    m_vc->SwitchView(kSignAndSaveScreen, 141, -1);
+    return view;
+}
+
+ZqCRezodeCtrl& SignAndSaveScreen::ctrl() {
+    return *m_vc->GetRezodeCtrl();
+}
+
+long SignAndSaveScreen::filesWritten() {
+    return std::distance(fs::directory_iterator(m_out), fs::directory_iterator());
+}
+
+void SignAndSaveScreen::expectSignedLifeFiles(const signing_test::Credential& signer,
+                                              const std::string& resultCsv) {
+    for (int n = 1; n <= 3; ++n) {
+        fs::path file = m_out / ("生命保険料控除証明書_0000" + std::to_string(n) + ".xml");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_TRUE(signing_test::VerifiesWithXmlsec(file, signer.cert, std::string(kKyotsu) + ":LFI001"));
+        EXPECT_EQ(converter_test::schemaProblems(testing_support::ReadFile(file),
+                                                 converter_test::propertyFolder() / "LFI001-001.xsd"),
+                  "");
+    }
+    ASSERT_TRUE(fs::exists(m_out / resultCsv)) << resultCsv;
+    EXPECT_NE(U8(testing_support::ReadFile(m_out / resultCsv)).find("\"00003\",\"ID3\""), std::string::npos);
 }
 
 }  // namespace shell_test

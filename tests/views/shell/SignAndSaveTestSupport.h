@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "views/framework/ZqCC010Dlg.h"
 
 class ZqCD010View;
+class ZqCDeductionApp;
+class ZqCRezodeCtrl;
+class ZqCViewController;
 
 namespace shell_test {
 
@@ -29,6 +33,7 @@ inline const char* const kKyotsu = "http://www.pelmo.example/XSD/kyotsu";
 // The catalogue's services in their list order, which is not the order of their names (UTF-8).
 inline const std::vector<std::string> kServices = {"ゼータ認証局", "アルファ認証局", "テスト認証局"};
 inline const char* const kCardService = "テスト認証局";
+inline constexpr int kSignAndSaveScreen = 135;
 
 struct SigningMaterials {
     testing_support::TempFolder folder;
@@ -42,6 +47,8 @@ const SigningMaterials& Materials();
 
 std::string U8(const std::string& cp932);
 std::string Mb(const std::string& utf8);
+// A message of the catalogue as a box shows it, its parameters given and returned in UTF-8.
+std::string messageUtf8(int msgNo, const std::vector<std::string>& utf8Params = {});
 
 // A life-insurance CSV of `count` valid records, numbered ID1, ID2...; the record numbered
 // `broken` (from 1) misses its contractor name.
@@ -86,6 +93,27 @@ class SignAndSaveTest : public shell_testing::ShellTest {
 
     testing_support::TempFolder m_temp;
     fs::path m_out = m_temp.path() / "out";
+};
+
+// The sign-and-save screen in the running program.
+class SignAndSaveScreen : public SignAndSaveTest {
+  protected:
+    void TearDown() override;
+
+    // Starts the program in `mode` and switches from `fromView` to the screen.
+    ZqCD010View& open(int mode, int fromView);
+    // From the main screen: three life-insurance certificates converted in the progress dialog.
+    ZqCD010View& openAfterConversion();
+
+    ZqCRezodeCtrl& ctrl();
+    long filesWritten();
+    // The three delivery files in m_out verify with `signer`'s certificate and fit their schema;
+    // the result CSV, named by the pinned clock unless given, lists them.
+    void expectSignedLifeFiles(const signing_test::Credential& signer,
+                               const std::string& resultCsv = "保存結果_20241001090000.csv");
+
+    std::unique_ptr<ZqCDeductionApp> m_app;
+    ZqCViewController* m_vc = nullptr;
 };
 
 }  // namespace shell_test
