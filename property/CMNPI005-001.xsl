@@ -27,6 +27,8 @@ th::before, td::before { content: "\200B"; }
 table.rows th { width: 40%; }
 table.grid th { text-align: center; vertical-align: middle; }
 table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }
+table.wide th, table.wide td { padding: .1mm .5mm; font-size: 7pt; }
+table.wide td:not(.t) { width: 6em; white-space: nowrap; }
 td.n { text-align: right; white-space: nowrap; }
 td.c { text-align: center; }
 td.t { white-space: pre-wrap; overflow-wrap: anywhere; }

@@ -52,6 +52,10 @@ struct Section {
     std::vector<const char*> headings{};  // the table's column headings, the line labels' first
     std::vector<Line> lines{};
     bool everyRecord = false;  // on a sheet of the whole file: the lines of every record in turn
+    // A table with more columns than the sheet holds at the tables' usual size: written a little
+    // smaller, each value but a free text whole on one line in a column no wider than it needs, so
+    // that the texts and the line labels have the rest.
+    bool wide = false;
 };
 
 struct FormLayout {

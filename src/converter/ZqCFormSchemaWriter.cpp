@@ -252,7 +252,7 @@ class SheetWriter {
             }
             body += "</table>";
         } else {
-            body = "<table class=\"grid\"><tr>";
+            body = std::string("<table class=\"grid") + (section.wide ? " wide" : "") + "\"><tr>";
             for (const char* heading : section.headings) body += "<th>" + std::string(heading) + "</th>";
             body += "</tr>";
             if (section.everyRecord) {

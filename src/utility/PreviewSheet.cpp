@@ -38,6 +38,11 @@ constexpr const char* kStyle =
     "table.rows th { width: 40%; }\n"
     "table.grid th { text-align: center; vertical-align: middle; }\n"
     "table.grid th, table.grid td { padding: .1mm .8mm; font-size: 7.5pt; }\n"
+    // A table with more columns than the sheet holds at that size: its values stand whole on one
+    // line in columns as wide as the value or six characters (room for their headings), so that
+    // its texts have the rest and wrap a few words to a line rather than a character to a line.
+    "table.wide th, table.wide td { padding: .1mm .5mm; font-size: 7pt; }\n"
+    "table.wide td:not(.t) { width: 6em; white-space: nowrap; }\n"
     "td.n { text-align: right; white-space: nowrap; }\n"
     "td.c { text-align: center; }\n"
     "td.t { white-space: pre-wrap; overflow-wrap: anywhere; }\n";

@@ -211,8 +211,9 @@ std::optional<std::string> chromium(const fs::path& page, const fs::path& profil
 }
 
 // Added to the rendered copy of a page (never to the preview itself): lists on the body every table
-// row lower than one line of the text its cells hold, with the first cell's text.
-constexpr const char* kRowProbe =
+// row lower than one line of the text its cells hold, with the first cell's text, and every sheet or
+// box whose content stands out beyond its right edge (a value too wide to wrap), with its width.
+constexpr const char* kPageProbe =
     "<script>const low = [];"
     "for (const row of document.querySelectorAll('tr')) {"
     " let line = 0;"
@@ -222,11 +223,18 @@ constexpr const char* kRowProbe =
     "'px');"
     "}"
     "document.body.setAttribute('data-low-rows', low.length + (low.length ? ': ' + low.join(', ') : "
+    "''));"
+    "const wide = [];"
+    "for (const part of document.querySelectorAll('.sheet, .box'))"
+    " if (part.scrollWidth > part.clientWidth)"
+    "  wide.push((part.firstElementChild ? part.firstElementChild.textContent.trim() : '') + ' ' +"
+    " part.scrollWidth + 'px');"
+    "document.body.setAttribute('data-too-wide', wide.length + (wide.length ? ': ' + wide.join(', ') : "
     "''));</script>";
 
-// The rows lower than one line of text, as the probe listed them.
-std::string lowRows(const std::string& dom) {
-    static const std::regex listed("data-low-rows=\"([^\"]*)\"");
+// What the probe listed under the body's attribute.
+std::string probeListed(const std::string& dom, const std::string& attribute) {
+    const std::regex listed(attribute + "=\"([^\"]*)\"");
     std::smatch match;
     return std::regex_search(dom, match, listed) ? match[1].str() : "(the page was not measured)";
 }
@@ -277,14 +285,15 @@ class PreviewRun : public ControllerTest {
         return QString::fromStdU16String(html).toStdString();
     }
 
-    // Every sheet must be a page of A4 when printed and every table row at least one line of text
-    // high; the first sheet is kept as a picture to look at. One browser run does all three.
+    // Every sheet must be a page of A4 when printed, every table row at least one line of text high
+    // and nothing wider than its sheet; the first sheet is kept as a picture to look at. One browser
+    // run does it all.
     void render(const std::string& html, const std::string& name, int sheets, const char* docName = nullptr) {
         const fs::path page = m_temp.path() / (name + ".html");
         std::string probed = html;
         const std::size_t end = probed.rfind("</body>");
         ASSERT_NE(end, std::string::npos);
-        probed.insert(end, kRowProbe);
+        probed.insert(end, kPageProbe);
         testing_support::WriteFile(page, probed);
         fs::create_directories(screensFolder());
         const fs::path png = screensFolder() / ("preview_" + name + ".png");
@@ -296,7 +305,9 @@ class PreviewRun : public ControllerTest {
                       "--no-pdf-header-footer", QString::fromStdString("--print-to-pdf=" + pdf.string()),
                       "--dump-dom"});
         ASSERT_TRUE(dom) << "chromium (package chromium) renders the preview";
-        EXPECT_EQ(lowRows(*dom), "0") << "no table row lower than one line of text: " << png;
+        EXPECT_EQ(probeListed(*dom, "data-low-rows"), "0")
+            << "no table row lower than one line of text: " << png;
+        EXPECT_EQ(probeListed(*dom, "data-too-wide"), "0") << "nothing wider than its sheet or box: " << png;
         EXPECT_GT(fs::file_size(png), 10000u) << png;
         if (docName && std::getenv("QXZ_WRITE_DOC_SCREENS"))
             fs::copy_file(
@@ -539,16 +550,7 @@ TEST_P(FullFormPreview, AFullCertificateStillFitsOnOnePage) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormPreview, testing::ValuesIn(formCases()),
                          [](const auto& info) { return std::string(info.param.name); });
-// The second trade-report form's full report is left out: its tables of deliveries and dividends,
-// two columns wider than the first form's, run onto a second sheet.
-std::vector<const conv::FormTable*> formsOnOneSheet() {
-    std::vector<const conv::FormTable*> forms;
-    for (const conv::FormTable* form : conv::AllForms())
-        if (form != &conv::TradeReportSecondForm()) forms.push_back(form);
-    return forms;
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, FullFormPreview, testing::ValuesIn(formsOnOneSheet()),
+INSTANTIATE_TEST_SUITE_P(Forms, FullFormPreview, testing::ValuesIn(conv::AllForms()),
                          [](const auto& info) { return std::string(info.param->root); });
 INSTANTIATE_TEST_SUITE_P(Editions, SlipPreview, testing::ValuesIn(slipCases()),
                          [](const auto& info) { return std::string(info.param.edition); });
