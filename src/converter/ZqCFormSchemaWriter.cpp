@@ -181,10 +181,10 @@ class SheetWriter {
                 if (column.exactChars != 3) fault(field, "not a term");
                 return "<td>" + call(PreviewSheet::kTerm) + "</td>";
             case Shown::Date:
-                return "<td>" + call(date->era ? PreviewSheet::kEraDate : PreviewSheet::kGregorianDate) + "</td>";
+                return "<td class=\"d\">" + call(date->era ? PreviewSheet::kEraDate : PreviewSheet::kGregorianDate) + "</td>";
             case Shown::Year:
                 if (column.xml != XmlType::Year) fault(field, "not a year");
-                return "<td>" + call(PreviewSheet::kGregorianDate) + "</td>";
+                return "<td class=\"d\">" + call(PreviewSheet::kGregorianDate) + "</td>";
             case Shown::Phone:
                 if (!column.phone) fault(field, "not a telephone number");
                 return "<td>" + call(PreviewSheet::kPhone) + "</td>";

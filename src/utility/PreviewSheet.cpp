@@ -45,6 +45,8 @@ constexpr const char* kStyle =
     "table.wide td:not(.t) { width: 6em; white-space: nowrap; }\n"
     "td.n { text-align: right; white-space: nowrap; }\n"
     "td.c { text-align: center; }\n"
+    // A date reads as one word: it moves to a line of its own rather than breaking inside.
+    "td.d { white-space: nowrap; }\n"
     "td.t { white-space: pre-wrap; overflow-wrap: anywhere; }\n";
 
 std::string utf8(const std::string& cp932) {

@@ -395,7 +395,7 @@ std::string valueCell(const Cell& cell, const Place& place) {
         case Shown::Count:
             return "<td class=\"n\"><xsl:value-of select=\"" + p + "\"/></td>";
         case Shown::EraDate:
-            return "<td>" + call(PreviewSheet::kEraParts, p) + "</td>";
+            return "<td class=\"d\">" + call(PreviewSheet::kEraParts, p) + "</td>";
         case Shown::Phone:
             return "<td>" + call(PreviewSheet::kPhoneParts, p) + "</td>";
         case Shown::Class: {
