@@ -27,6 +27,14 @@ std::vector<CheckSpec> amountChecks(const std::string& label) {
     return NumberChecks(label, -kAmount13, kAmount13);
 }
 
+// An outer figure (外書き) says something or is left empty: a 0 is left out of the delivery file
+// with a warning, which a page's commit cannot take, so 0 lies outside its range.
+std::vector<CheckSpec> outerFigureChecks(const std::string& label) {
+    std::vector<CheckSpec> checks = amountChecks(label);
+    checks.back().zeroOutOfRange = true;
+    return checks;
+}
+
 }  // namespace
 
 std::int64_t readInt64(const std::string& text) {
@@ -88,9 +96,9 @@ std::vector<ItemChecks> TransferSummaryChecks() {
         {442, amountChecks("株式等譲渡所得割額（住民税）"_mb)},
         {443, amountChecks("外国所得税の額"_mb)},
         {444, amountChecks("譲渡の対価の額（収入金額）"_mb)},
-        {445, amountChecks("譲渡の対価の額（収入金額） 外書き"_mb)},
+        {445, outerFigureChecks("譲渡の対価の額（収入金額） 外書き"_mb)},
         {446, amountChecks("取得費及び譲渡に要した費用の額等"_mb)},
-        {447, amountChecks("取得費及び譲渡に要した費用の額等 外書き"_mb)},
+        {447, outerFigureChecks("取得費及び譲渡に要した費用の額等 外書き"_mb)},
         {449, amountChecks("譲渡の対価の額（収入金額）"_mb)},
         {450, amountChecks("取得費及び譲渡に要した費用の額等"_mb)},
     };

@@ -87,7 +87,8 @@ bool ZqCDataValidatorSD00E070Base::verifyItem(int key, DataKeyMap& items, const 
                 break;
             case 11:
             case 17:
-                passed = isNumberInRange(value, spec.params.at(0), spec.params.at(1));
+                passed = isNumberInRange(value, spec.params.at(0), spec.params.at(1)) &&
+                         !(spec.zeroOutOfRange && isInt64InRange(value, 0, 0));
                 break;
             case 12:
                 passed = isSignedDigits(value);

@@ -14,6 +14,7 @@ struct CheckSpec {
     int checkType;
     std::vector<std::int64_t> params;    // 11, 17: low, high; 18: maximum length
     std::vector<std::string> msgParams;  // "%1", "%2", ...
+    bool zeroOutOfRange = false;         // 11, 17: 0, however spelled, lies outside low..high
 };
 
 // A composite date: the keys of its year, month and day, and the label its messages begin with.

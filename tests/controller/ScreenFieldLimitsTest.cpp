@@ -321,9 +321,6 @@ class ScreenFieldLimits : public ControllerTest, public testing::WithParamInterf
             if (std::size_t width = std::to_string(largest).size(); width > 1)
                 spellings.push_back(std::string("007").substr(3 - std::min<std::size_t>(width, 3)));
         }
-        // An outer figure of "0" is left out of the XML with a warning, and a page's commit takes no
-        // warning: that is no question of the spelling.
-        if (field.column->zeroNotWritten) std::erase(spellings, "0");
         std::sort(spellings.begin(), spellings.end());
         spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
         return spellings;

@@ -76,6 +76,13 @@ TEST_P(TradeReportFlowTest, MainPageChecks) {
         {with(report(), {{441, "10000000000000"}}), {441, "", 17, {"源泉徴収税額（所得税）"_mb}}},
         {with(report(), {{445, "x"}}), {445, "", 12, {"譲渡の対価の額（収入金額） 外書き"_mb}}},
         {with(report(), {{447, "x"}}), {447, "", 12, {"取得費及び譲渡に要した費用の額等 外書き"_mb}}},
+        // An outer figure is left empty or says something: 0, however spelled, is out of its range.
+        {with(report(), {{445, "0"}}), {445, "", 17, {"譲渡の対価の額（収入金額） 外書き"_mb}}},
+        {with(report(), {{445, "-00"}}), {445, "", 17, {"譲渡の対価の額（収入金額） 外書き"_mb}}},
+        {with(report(), {{447, "000"}}), {447, "", 17, {"取得費及び譲渡に要した費用の額等 外書き"_mb}}},
+        {with(report(), {{447, "-0"}}), {447, "", 17, {"取得費及び譲渡に要した費用の額等 外書き"_mb}}},
+        {with(report(), {{447, "10000000000000"}}),
+         {447, "", 17, {"取得費及び譲渡に要した費用の額等 外書き"_mb}}},
         {with(report(), {{449, "x"}}), {449, "", 12, {"譲渡の対価の額（収入金額）"_mb}}},
         {with(report(), {{450, "-10000000000000"}}), {450, "", 17, {"取得費及び譲渡に要した費用の額等"_mb}}},
         {with(report(), {{437, repeat("a", 126)}}), {437, "", 18, {"摘要"_mb, "１２５"_mb}}},
@@ -94,6 +101,11 @@ TEST_P(TradeReportFlowTest, MainPageChecks) {
              with(report(),
                   {{441, "-5"}, {442, "9999999999999"}, {443, "-9999999999999"}, {448, "x"}, {451, "x"}}),
              with(report(), {{438, "x"}, {439, "x"}, {440, "x"}, {423, "x"}, {428, "x"}}),
+             with(report(), {{445, "1"}, {447, "-9999999999999"}}),
+             with(report(), {{445, "9999999999999"}, {447, "-1"}}),
+             with(report(), {{445, "　"_mb}, {447, ""}}),
+             // Other amounts keep 0 in their range.
+             with(report(), {{441, "0"}, {442, "-0"}, {443, "00"}}),
          }) {
         SCOPED_TRACE(testing::PrintToString(items));
         EXPECT_FALSE(run(items));

@@ -2,7 +2,8 @@
 // chooses the edition, the creation list opens its input screen, a report of two pages is typed (the
 // second agreed to with message 51), a mistake on a transfer page is shown on that page, and the
 // completed report is signed with a test-made PKCS#12 file into one delivery file that verifies and
-// passes its form's schema.
+// passes its form's schema. Values the filing service would not take (a transfer loss other than the
+// loss, an outer figure of 0) are refused on their fields before the report is signed.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -58,6 +59,51 @@ class TradeReportRoadTest : public TradeReportScreenTest {
         ASSERT_EQ(activeScreen(), GetParam().screenId);
         activate();
     }
+
+    // The account holder, with withholding and shares in custody.
+    void typeHolder() {
+        ZqCTradeReportView& v = screen();
+        const auto& i = ids();
+        type(v, i.address, "東京都千代田区１－１");
+        type(v, i.name, "山田太郎");
+        FormTesting::choose(v, i.birthEra, 3);  // 昭和
+        type(v, i.birthYear, "50");
+        type(v, i.birthMonth, "4");
+        type(v, i.birthDay, "1");
+        FormTesting::choose(v, i.openEra, 2);  // 平成
+        type(v, i.openYear, "12");
+        type(v, i.openMonth, "4");
+        type(v, i.openDay, "1");
+        FormTesting::click(v, i.withheld);
+        FormTesting::click(v, i.hokan);
+    }
+
+    // Listed shares sold at a gain of 100000 with its taxes withheld, and the one transfer of them.
+    void typeListedGain() {
+        const auto& i = ids();
+        typeAndLeave(i.incomeTax, "15315");
+        typeAndLeave(i.residentTax, "5000");
+        typeAndLeave(i.listed1, "500000");
+        typeAndLeave(i.listed2, "400000");
+        typeTransfer(0, "株式", "サンプル工業", "500000", "3");
+    }
+
+    // 作成完了 on a report that passes its checks, back to the creation list, and the report signed
+    // into one delivery file that verifies and passes its form's schema; `xml` is the file's text.
+    void completeAndSign(std::string& xml) {
+        FormTesting::click(screen(), ids().complete);
+        QCoreApplication::processEvents();
+        auto boxes = boxesShown();
+        ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+        ASSERT_EQ(activeScreen(), 154);
+        signAndSave(154, LIST_SIGN);
+        boxes = boxesShown();
+        EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+        const auto files = deliveryFiles();
+        ASSERT_EQ(files.size(), 1u);
+        expectSignedAndValid(files, GetParam().root, GetParam().schema);
+        xml = testing_support::ReadFile(files[0]);
+    }
 };
 
 TEST_P(TradeReportRoadTest, ATwoPageReportIsTypedCorrectedAndSignedIntoOneFile) {
@@ -67,25 +113,10 @@ TEST_P(TradeReportRoadTest, ATwoPageReportIsTypedCorrectedAndSignedIntoOneFile) 
     EXPECT_EQ(text8(v, i.pageTop), "1/1");
     EXPECT_EQ(text8(v, i.brokerName), "サンプル証券株式会社");
 
-    type(v, i.address, "東京都千代田区１－１");
+    typeHolder();
     type(v, i.kana, "ヤマダタロウ");
-    type(v, i.name, "山田太郎");
-    FormTesting::choose(v, i.birthEra, 3);  // 昭和
-    type(v, i.birthYear, "50");
-    type(v, i.birthMonth, "4");
-    type(v, i.birthDay, "1");
-    FormTesting::choose(v, i.openEra, 2);  // 平成
-    type(v, i.openYear, "12");
-    type(v, i.openMonth, "4");
-    type(v, i.openDay, "1");
-    FormTesting::click(v, i.withheld);
-    FormTesting::click(v, i.hokan);
-    typeAndLeave(i.incomeTax, "15315");
-    typeAndLeave(i.residentTax, "5000");
-    typeAndLeave(i.listed1, "500000");
-    typeAndLeave(i.listed2, "400000");
+    typeListedGain();
     EXPECT_EQ(v.text(i.listedDifference), "100000");
-    typeTransfer(0, "株式", "サンプル工業", "500000", "3");
 
     platform::MessageBoxScript::start({platform::IDYES});
     FormTesting::click(v, i.add);
@@ -110,19 +141,8 @@ TEST_P(TradeReportRoadTest, ATwoPageReportIsTypedCorrectedAndSignedIntoOneFile) 
     EXPECT_EQ(activeScreen(), GetParam().screenId);
 
     type(second, month, "4");
-    FormTesting::click(v, i.complete);
-    QCoreApplication::processEvents();
-    boxes = boxesShown();
-    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
-    ASSERT_EQ(activeScreen(), 154);
-
-    signAndSave(154, LIST_SIGN);
-    boxes = boxesShown();
-    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
-    const auto files = deliveryFiles();
-    ASSERT_EQ(files.size(), 1u);
-    expectSignedAndValid(files, GetParam().root, GetParam().schema);
-    const std::string xml = testing_support::ReadFile(files[0]);
+    std::string xml;
+    completeAndSign(xml);
     for (const char* value : {"山田太郎", "サンプル工業", "サンプル商事", "300000", "15315", "400000",
                               "100000", "サンプル証券株式会社"})
         EXPECT_NE(xml.find(value), std::string::npos) << value;
@@ -135,18 +155,7 @@ TEST_P(TradeReportRoadTest, ATransferLossOtherThanTheLossIsRefusedOnItsField) {
     toInputScreen();
     ZqCTradeReportView& v = screen();
     const auto& i = ids();
-    type(v, i.address, "東京都千代田区１－１");
-    type(v, i.name, "山田太郎");
-    FormTesting::choose(v, i.birthEra, 3);  // 昭和
-    type(v, i.birthYear, "50");
-    type(v, i.birthMonth, "4");
-    type(v, i.birthDay, "1");
-    FormTesting::choose(v, i.openEra, 2);  // 平成
-    type(v, i.openYear, "12");
-    type(v, i.openMonth, "4");
-    type(v, i.openDay, "1");
-    FormTesting::click(v, i.withheld);
-    FormTesting::click(v, i.hokan);
+    typeHolder();
     FormTesting::click(v, i.haito);
     typeAndLeave(i.incomeTax, "0");
     typeAndLeave(i.residentTax, "0");
@@ -188,17 +197,62 @@ TEST_P(TradeReportRoadTest, ATransferLossOtherThanTheLossIsRefusedOnItsField) {
     EXPECT_EQ(activeScreen(), GetParam().screenId);
 
     enter(0, 614, "100000");
-    FormTesting::click(v, i.complete);
-    QCoreApplication::processEvents();
-    boxes = boxesShown();
-    ASSERT_TRUE(boxes.empty()) << boxes[0].text;
-    ASSERT_EQ(activeScreen(), 154);
-    signAndSave(154, LIST_SIGN);
-    boxes = boxesShown();
-    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
-    const auto files = deliveryFiles();
-    ASSERT_EQ(files.size(), 1u);
-    expectSignedAndValid(files, GetParam().root, GetParam().schema);
+    std::string xml;
+    completeAndSign(xml);
+}
+
+// An outer figure (外書き) of 0 would be left out of the delivery file with a warning, which no
+// completed page can take: 0, in whichever spelling the user types it, is refused on the figure with
+// the figure's range message before anything is stored or converted, and the figure keeps what was
+// typed. A figure that says something, or none, lets the page complete, and the report signs.
+TEST_P(TradeReportRoadTest, AnOuterFigureOfZeroIsRefusedOnItsField) {
+    toInputScreen();
+    ZqCTradeReportView& v = screen();
+    const auto& i = ids();
+    typeHolder();
+    typeListedGain();
+    const int count = ctrl().getDeduclListCount();
+    const DataKeyMap before = count ? stored(0) : DataKeyMap{};
+
+    const std::pair<int, const char*> figures[] = {
+        {i.listed1Foreign, "譲渡の対価の額（収入金額） 外書き"},
+        {i.listed2Foreign, "取得費及び譲渡に要した費用の額等 外書き"}};
+    for (const auto& [figure, label] : figures) {
+        for (const char* zero : {"0", "000", "-0"}) {
+            SCOPED_TRACE(std::string(label) + " " + zero);
+            typeAndLeave(figure, zero);
+            ASSERT_EQ(v.text(figure), zero);
+            FormTesting::click(v, i.complete);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::MessageBoxScript::shown().empty(); }, 2000));
+            QCoreApplication::processEvents();
+            const auto boxes = boxesShown();
+            ASSERT_EQ(boxes.size(), 1u)
+                << (boxes.empty() ? "" : boxes.back().title + ": " + boxes.back().text);
+            EXPECT_EQ(boxes[0].text, message8(17, {label}));
+            EXPECT_EQ(v.ErrorHighlight(), std::vector<int>{figure});
+            EXPECT_TRUE(v.hasErrorMark(figure));
+            EXPECT_TRUE(focusIs(v, figure));
+            EXPECT_EQ(v.text(figure), zero);
+            EXPECT_EQ(activeScreen(), GetParam().screenId);
+            EXPECT_EQ(ctrl().getDeduclListCount(), count);
+            if (count) {
+                EXPECT_EQ(stored(0), before);
+            }
+            EXPECT_EQ(ctrl().getBatchConvertionXMLErrorCount(), 0);
+        }
+        if (figure == i.listed2Foreign)
+            shell_test::RenderScreen(
+                *v.window(), std::string("TradeReport_outer_figure_zero_") + GetParam().name + ".png");
+        type(v, figure, "");
+    }
+
+    typeAndLeave(i.listed2Foreign, "120000");
+    std::string xml;
+    completeAndSign(xml);
+    // The outer figure of the costs is written; that of the proceeds, left empty, is not.
+    const std::string form = std::string(GetParam().root).substr(0, 3);
+    EXPECT_NE(xml.find("<" + form + "00820>120000</" + form + "00820>"), std::string::npos);
+    EXPECT_EQ(xml.find("<" + form + "00800>"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, TradeReportRoadTest, testing::ValuesIn(trade_screen_test::Editions()),
