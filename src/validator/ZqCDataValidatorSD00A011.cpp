@@ -73,6 +73,10 @@ bool ZqCDataValidatorSD00A011::verifyTelephoneNumber(DataKeyMap& items, ErrorInf
     }
     // The joined length is reported on the first part, even when that part is empty.
     if (hasValue(items, 26) && joined.size() > 11) return recordError(24, "", 21, {label, "１１"_mb}, error);
+    // The filing service reads a number by its area code: without one the number is left out of the
+    // report with a warning, and a report typed in cannot be completed, so it is asked for here.
+    if (hasValue(items, 26) && !hasValue(items, 24))
+        return recordError(24, "", 47, {label + "（市外局番）"_mb}, error);
     return true;
 }
 

@@ -66,6 +66,10 @@ TEST_F(ZqCDataValidatorSD00A011Test, EachRuleReportsItsItem) {
         {with(typedIn(), {{24, " "}}), {24, "", 12, {phone}}},
         {with(typedIn(), {{25, "１２"_mb}}), {25, "", 12, {phone}}},
         {with(typedIn(), {{24, ""}, {25, ""}, {26, "12a4"}}), {26, "", 12, {phone}}},
+        // A number without its area code is one the filing service cannot read; the middle part may
+        // be left out.
+        {with(typedIn(), {{24, ""}, {25, ""}}), {24, "", 47, {phone + "（市外局番）"_mb}}},
+        {with(typedIn(), {{24, std::nullopt}}), {24, "", 47, {phone + "（市外局番）"_mb}}},
         {with(typedIn(), {{24, "0312"}, {25, "3456"}, {26, "7890"}}), {24, "", 21, {phone, "１１"_mb}}},
         // The joined length lands on item 24 even when 24 is empty.
         {with(typedIn(), {{24, ""}, {25, "12345678"}, {26, "9012"}}), {24, "", 21, {phone, "１１"_mb}}},
@@ -91,7 +95,7 @@ TEST_F(ZqCDataValidatorSD00A011Test, ValidMainScreens) {
         typedIn(),
         with(typedIn(), {{4, ""}, {5, ""}, {6, ""}, {7, ""}}),
         with(typedIn(), {{24, std::nullopt}, {25, std::nullopt}, {26, std::nullopt}}),
-        with(typedIn(), {{24, ""}, {25, ""}, {26, "5678"}}),
+        with(typedIn(), {{24, "03"}, {25, ""}, {26, "5678"}}),
         with(typedIn(), {{24, "031"}, {25, "2345"}, {26, "6789"}}),
         with(typedIn(), {{22, repeat("町"_mb, 100)}, {23, repeat("社"_mb, 30)}}),
         with(typedIn(), {{19, "令和"_mb}, {21, "99"}}),

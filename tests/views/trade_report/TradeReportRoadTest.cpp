@@ -3,7 +3,8 @@
 // second agreed to with message 51), a mistake on a transfer page is shown on that page, and the
 // completed report is signed with a test-made PKCS#12 file into one delivery file that verifies and
 // passes its form's schema. Values the filing service would not take (a transfer loss other than the
-// loss, an outer figure of 0) are refused on their fields before the report is signed.
+// loss, an outer figure of 0, a telephone number without its area code) are refused on their fields
+// before the report is signed.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -42,7 +43,8 @@ enum OtherId {
 
 class TradeReportRoadTest : public TradeReportScreenTest {
   protected:
-    void toInputScreen() {
+    // The main screen typed in with the dealer's telephone number in its three parts, and 次へ.
+    void typeMainScreen(const char* phone1 = "03", const char* phone2 = "1234", const char* phone3 = "5678") {
         platform::Form& main = view(156);
         FormTesting::click(main, MAIN_SCREEN_INPUT);
         FormTesting::choose(main, MAIN_ERA, GetParam().mainEraIndex);
@@ -50,10 +52,14 @@ class TradeReportRoadTest : public TradeReportScreenTest {
         type(main, MAIN_ADDRESS, "東京都中央区１－１");
         type(main, MAIN_NAME, "サンプル証券株式会社");
         const std::pair<int, const char*> numbers[] = {
-            {MAIN_PHONE1, "03"},  {MAIN_PHONE2, "1234"}, {MAIN_PHONE3, "5678"}, {MAIN_CORP1, "8"},
-            {MAIN_CORP2, "7001"}, {MAIN_CORP3, "1000"},  {MAIN_CORP4, "5901"}};
+            {MAIN_PHONE1, phone1}, {MAIN_PHONE2, phone2}, {MAIN_PHONE3, phone3}, {MAIN_CORP1, "8"},
+            {MAIN_CORP2, "7001"},  {MAIN_CORP3, "1000"},  {MAIN_CORP4, "5901"}};
         for (const auto& [id, text] : numbers) type(main, id, text);
         FormTesting::click(main, MAIN_NEXT);
+    }
+
+    void toInputScreen(const char* phone1 = "03", const char* phone2 = "1234", const char* phone3 = "5678") {
+        typeMainScreen(phone1, phone2, phone3);
         ASSERT_EQ(activeScreen(), 154);
         FormTesting::click(view(154), LIST_EDIT1);
         ASSERT_EQ(activeScreen(), GetParam().screenId);
@@ -253,6 +259,26 @@ TEST_P(TradeReportRoadTest, AnOuterFigureOfZeroIsRefusedOnItsField) {
     const std::string form = std::string(GetParam().root).substr(0, 3);
     EXPECT_NE(xml.find("<" + form + "00820>120000</" + form + "00820>"), std::string::npos);
     EXPECT_EQ(xml.find("<" + form + "00800>"), std::string::npos);
+}
+
+// The service reads a telephone number by its area code: one without it is asked for on the main
+// screen, before any report is typed; one without its middle part goes into the signed report.
+TEST_P(TradeReportRoadTest, ATelephoneNumberWithoutItsAreaCodeIsRefusedOnTheMainScreen) {
+    typeMainScreen("", "", "5678");
+    auto boxes = boxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, message8(47, {"金融商品取引業者等の電話番号（市外局番）"}));
+    EXPECT_EQ(activeScreen(), 156);
+    platform::Form& main = view(156);
+    EXPECT_TRUE(main.hasErrorMark(MAIN_PHONE1));
+    EXPECT_TRUE(focusIs(main, MAIN_PHONE1));
+
+    toInputScreen("03", "", "5678");
+    typeHolder();
+    typeListedGain();
+    std::string xml;
+    completeAndSign(xml);
+    EXPECT_NE(xml.find(">(03)(    )(5678)</"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, TradeReportRoadTest, testing::ValuesIn(trade_screen_test::Editions()),
