@@ -457,7 +457,7 @@ TEST(ZqCXMLConverterKGC, EachStylesheetShowsTheCaptionsAndValues) {
         for (const std::string& expected :
              {std::string("<title>給与所得の源泉徴収票</title>"), std::string("<th>支払金額</th>"),
               std::string("<td class=\"n\">76,300円</td>"), std::string("<th>電話番号</th>"), std::string("<td>03-1234-5678</td>"),
-              std::string("<th>居住開始年月日（1回目）</th>"), std::string("<td>平成30年3月15日</td>"),
+              std::string("<th>居住開始年月日（1回目）</th>"), std::string("<td class=\"d\">平成30年3月15日</td>"),
               std::string("電子交付"),
               std::string("山田　\"太郎\" 'A&amp;B'"), std::string("控除対象扶養親族")}) {
             EXPECT_NE(html.find(expected), std::string::npos) << edition.rootTag << ": " << expected;
