@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "controller/ZqCProgressCallback.h"
@@ -276,8 +277,13 @@ TEST_F(ProgressDialog, ASigningRunThatFinishesWhileTheCancelQuestionIsOpenWaitsF
                 QMetaObject::invokeMethod(
                     dlg.get(), [&] { platform::FormTesting::click(*dlg, 1017); }, Qt::QueuedConnection);
         };
+        // On a busy machine the run could write and commit all three files before the queued
+        // click reaches the dialog; the test's own hold keeps the commit back until the question
+        // is open, so what is checked is the dialog's hold, not the run's speed.
+        std::optional<ZqCRezodeCtrl::CommitHold> untilAsked(std::in_place, *m_ctrl);
         std::map<std::string, std::string> whileOpen;
         platform::MessageBoxScript::onShown([&](const platform::MessageBoxRecord&) {
+            untilAsked.reset();
             // The last count comes after the last file is written: the run has nothing left but
             // its commit, which waits for the answer.
             EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->text8(1191) == "3 件目／3 件中"; }, 120000));
