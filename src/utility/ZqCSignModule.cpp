@@ -564,32 +564,32 @@ std::unique_ptr<ZqISignCertificate> ZqCSignModule::OpenCertificateCSP(const std:
     // No reader holds the card.
     if (!slot) fail(platform::E_ACCESSDENIED, "ラベル"_mb + quoted(tokenLabel) + "のトークンがありません"_mb);
     if (slot->token->loginRequired) impl.logIn(slot, tokenLabel);
+    const std::string tokenName = "トークン"_mb + quoted(tokenLabel);  // as the failures below name it
 
     PKCS11_KEY* keys = nullptr;
     unsigned keyCount = 0;
     if (PKCS11_enumerate_keys(slot->token, &keys, &keyCount) != 0)
-        fail(platform::E_FAIL, "トークン"_mb + quoted(tokenLabel) + "の鍵を列挙できません"_mb);
+        fail(platform::E_FAIL, tokenName + "の鍵を列挙できません"_mb);
     PKCS11_KEY* key = nullptr;
     for (unsigned i = 0; i < keyCount && !key; ++i) {
         if (keys[i].label && keyLabel == keys[i].label) key = &keys[i];
     }
     if (!key)
-        fail(platform::CRYPT_E_NO_MATCH,
-             "トークン"_mb + quoted(tokenLabel) + "にラベル"_mb + quoted(keyLabel) + "の鍵がありません"_mb);
+        fail(platform::CRYPT_E_NO_MATCH, tokenName + "にラベル"_mb + quoted(keyLabel) + "の鍵がありません"_mb);
     PKCS11_CERT* cert = PKCS11_find_certificate(key);
     if (!cert || !cert->x509) {
         PKCS11_CERT* certs = nullptr;
         unsigned certCount = 0;
         cert = nullptr;
         if (PKCS11_enumerate_certs(slot->token, &certs, &certCount) != 0)
-            fail(platform::E_FAIL, "トークン"_mb + quoted(tokenLabel) + "の証明書を列挙できません"_mb);
+            fail(platform::E_FAIL, tokenName + "の証明書を列挙できません"_mb);
         for (unsigned i = 0; i < certCount && !cert; ++i) {
             if (certs[i].x509 && certs[i].label && keyLabel == certs[i].label) cert = &certs[i];
         }
     }
     if (!cert)
-        fail(platform::CRYPT_E_NO_MATCH, "トークン"_mb + quoted(tokenLabel) + "に鍵"_mb + quoted(keyLabel) +
-                                             "と同じIDの証明書がありません"_mb);
+        fail(platform::CRYPT_E_NO_MATCH,
+             tokenName + "に鍵"_mb + quoted(keyLabel) + "と同じIDの証明書がありません"_mb);
     EVP_PKEY* pkey = PKCS11_get_private_key(key);
     if (!pkey) fail(platform::E_FAIL, "鍵"_mb + quoted(keyLabel) + "を使えません"_mb);
     if (!markAsPrivate(pkey)) {
